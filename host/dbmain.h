@@ -1,0 +1,108 @@
+// Drawing database: objects, entities, the database and opening objects by id.
+// Strings that cross this interface are Windows-1251 bytes; the database itself holds UTF-8.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "host/acadstrc.h"
+#include "host/dbid.h"
+#include "host/gept3d.h"
+#include "host/rxobject.h"
+
+namespace wb::db {
+struct Access;
+class DatabaseImpl;
+}  // namespace wb::db
+
+class AcDbDatabase;
+class AcDbBlockTable;
+class AcDbTextStyleTable;
+
+namespace AcDb {
+enum OpenMode { kNotOpen = -1, kForRead = 0, kForWrite = 1, kForNotify = 2 };
+enum TextHorzMode { kTextLeft = 0, kTextCenter = 1, kTextRight = 2, kTextAlign = 3, kTextMid = 4, kTextFit = 5 };
+enum TextVertMode { kTextBase = 0, kTextBottom = 1, kTextVertMid = 2, kTextTop = 3 };
+}  // namespace AcDb
+
+// Class members of a database object class: descriptor, cast and the copy used by undo.
+#define ZENDRY_DB_DECLARE_MEMBERS(CLASS) \
+    ZENDRY_RX_DECLARE_MEMBERS(CLASS)     \
+    AcDbObject* clone() const override;
+
+class AcDbObject : public AcRxObject {
+public:
+    ZENDRY_RX_DECLARE_MEMBERS(AcDbObject)
+    AcDbObject() = default;
+    AcDbObject(const AcDbObject&) = default;
+    AcDbObject& operator=(const AcDbObject&) = default;
+    ~AcDbObject() override = default;
+
+    AcDbObjectId objectId() const;
+    AcDbObjectId ownerId() const;
+    AcDbDatabase* database() const;
+
+    Acad::ErrorStatus close();
+    Acad::ErrorStatus erase(bool erasing = true);
+    bool isErased() const;
+    bool isReadEnabled() const;
+    bool isWriteEnabled() const;
+    bool isNewObject() const;
+
+    // A copy of the object's own data, for the host's undo records.
+    virtual AcDbObject* clone() const;
+
+protected:
+    // Called by every setter: refuses a change of an object not open for write and lets the
+    // host record the object's state before the first change of a command.
+    Acad::ErrorStatus assertWriteEnabled();
+
+private:
+    friend struct wb::db::Access;
+    AcDbStub* m_stub = nullptr;
+    AcDb::OpenMode m_openMode = AcDb::kNotOpen;
+    int m_readers = 0;
+};
+
+class AcDbEntity : public AcDbObject {
+public:
+    ZENDRY_DB_DECLARE_MEMBERS(AcDbEntity)
+
+private:
+    friend struct wb::db::Access;
+    std::string m_layer = "0";  // UTF-8
+};
+
+class AcDbHostApplicationServices {
+public:
+    AcDbDatabase* workingDatabase() const { return m_working; }
+    void setWorkingDatabase(AcDbDatabase* db) { m_working = db; }
+
+private:
+    AcDbDatabase* m_working = nullptr;
+};
+
+AcDbHostApplicationServices* acdbHostApplicationServices();
+
+class AcDbDatabase {
+public:
+    // A new drawing with the metric defaults (or an empty one for a reader to fill).
+    explicit AcDbDatabase(bool buildDefaultDrawing = true);
+    ~AcDbDatabase();
+    AcDbDatabase(const AcDbDatabase&) = delete;
+    AcDbDatabase& operator=(const AcDbDatabase&) = delete;
+
+    AcGePoint3d ucsorg() const;
+    Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode);
+
+    wb::db::DatabaseImpl& impl() { return *m_impl; }
+    const wb::db::DatabaseImpl& impl() const { return *m_impl; }
+
+private:
+    std::unique_ptr<wb::db::DatabaseImpl> m_impl;
+};
+
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased = false);
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased = false);
