@@ -1,0 +1,3 @@
+#include "symbols/symbol_pair_state.h"
+
+SymbolPairFlags SymbolPairState;
