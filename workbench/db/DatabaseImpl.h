@@ -1,0 +1,91 @@
+// The drawing database behind AcDbDatabase: the slots of all objects, handles, the symbol
+// tables, header variables and the undo log. Workbench code (DXF, editor, render) works here;
+// the add-on sees only the host classes.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/dbmain.h"
+#include "workbench/db/HeaderVars.h"
+#include "workbench/db/UndoLog.h"
+
+class AcDbStub;
+class AcDbBlockTableRecord;
+class AcDbTextStyleTableRecord;
+
+namespace wb::db {
+
+class DatabaseImpl {
+public:
+    explicit DatabaseImpl(AcDbDatabase& owner);
+    ~DatabaseImpl();
+
+    AcDbDatabase& owner() { return m_owner; }
+
+    // Makes an object resident under its owner. A handle of 0 takes the next free one.
+    AcDbObjectId add(std::unique_ptr<AcDbObject> object, AcDbObjectId owner, std::uint64_t handle = 0);
+
+    // Reads an object without opening it (drawing, picking, saving). Null for the null id.
+    const AcDbObject* peek(AcDbObjectId id) const;
+    bool isErased(AcDbObjectId id) const;
+    bool isResident(AcDbObjectId id) const;
+
+    AcDbObjectId byHandle(std::uint64_t handle) const;
+    std::uint64_t handleOf(AcDbObjectId id) const;
+    std::uint64_t nextHandle() const { return m_nextHandle; }
+    void reserveHandle(std::uint64_t handle);
+
+    // The symbol tables and the two layout blocks.
+    AcDbObjectId blockTable() const { return m_blockTable; }
+    AcDbObjectId textStyleTable() const { return m_textStyleTable; }
+    AcDbObjectId modelSpace() const;
+    AcDbObjectId paperSpace() const;
+    void setTables(AcDbObjectId blockTable, AcDbObjectId textStyleTable);
+
+    // Entities of a block definition (model space, paper space, named blocks), erased ones included.
+    const std::vector<AcDbObjectId>& entitiesOf(AcDbObjectId block) const;
+    // Records of a symbol table, erased ones included.
+    const std::vector<AcDbObjectId>& recordsOf(AcDbObjectId table) const;
+    AcDbObjectId findRecord(AcDbObjectId table, const std::string& utf8Name) const;
+
+    HeaderVars& header() { return m_header; }
+    const HeaderVars& header() const { return m_header; }
+    UndoLog& undo() { return m_undo; }
+
+    // Objects changed since the last graphics flush (the display repaints these).
+    void noteModified(AcDbObjectId id);
+    std::vector<AcDbObjectId> takeModified();
+
+    // Bumped on every change, so views and savers can tell the drawing changed.
+    std::uint64_t revision() const { return m_revision; }
+    void touch() { ++m_revision; }
+
+    // The file the drawing came from, kept by the DXF layer for lossless saving.
+    std::shared_ptr<void> source;
+    std::string path;
+
+    bool ownsStub(const AcDbStub* stub) const;
+    AcDbStub* stubOf(AcDbObjectId id) const;
+
+private:
+    void buildDefaultDrawing();
+    friend class ::AcDbDatabase;
+
+    AcDbDatabase& m_owner;
+    std::vector<std::unique_ptr<AcDbStub>> m_stubs;
+    std::unordered_map<const AcDbStub*, std::size_t> m_index;
+    std::unordered_map<std::uint64_t, AcDbStub*> m_byHandle;
+    std::uint64_t m_nextHandle = 1;
+    AcDbObjectId m_blockTable;
+    AcDbObjectId m_textStyleTable;
+    HeaderVars m_header;
+    UndoLog m_undo;
+    std::vector<AcDbObjectId> m_modified;
+    std::uint64_t m_revision = 0;
+};
+
+}  // namespace wb::db

@@ -1,0 +1,33 @@
+// An entity the database does not model (LINE, CIRCLE, HATCH, proxies …): kept whole by the DXF
+// layer; here only its class, DXF type name and the points that picking and extents need.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "host/dbmain.h"
+
+namespace wb::db {
+
+class ForeignEntity : public AcDbEntity {
+public:
+    explicit ForeignEntity(const std::string& dxfType);
+    AcRxClass* isA() const override { return m_class; }
+    AcDbObject* clone() const override;
+
+    const std::string& dxfType() const { return m_dxfType; }
+    // Points of the entity in its block's coordinates; circles and arcs add a radius.
+    std::vector<AcGePoint3d>& points() { return m_points; }
+    const std::vector<AcGePoint3d>& points() const { return m_points; }
+    double radius = 0.0;
+
+    // The class of a DXF entity type: "LINE" → "AcDbLine", unknown types → "AcDbEntity"-derived
+    // classes named after the type. Classes live for the process.
+    static AcRxClass* classFor(const std::string& dxfType);
+
+private:
+    std::string m_dxfType;
+    AcRxClass* m_class;
+    std::vector<AcGePoint3d> m_points;
+};
+
+}  // namespace wb::db

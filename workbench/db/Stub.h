@@ -1,0 +1,18 @@
+// The host's slot for one object: stable for the life of the drawing, so ids and entity names
+// stay valid while the object exists (and after it is erased, for undo).
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "host/dbmain.h"
+
+class AcDbStub {
+public:
+    wb::db::DatabaseImpl* database = nullptr;
+    std::unique_ptr<AcDbObject> object;  // null only while the slot is being filled
+    std::uint64_t handle = 0;
+    AcDbObjectId owner;
+    bool erased = false;
+    // Index of the record this object was read from in the drawing's source file, or none.
+    std::uint32_t sourceRecord = UINT32_MAX;
+};

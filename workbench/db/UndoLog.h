@@ -1,0 +1,47 @@
+// Per-command undo: before the first change of an object within a command its state is kept;
+// undoing a command puts every kept state back, redoing puts the later states back.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+class AcDbStub;
+class AcDbObject;
+
+namespace wb::db {
+
+class UndoLog {
+public:
+    void beginCommand(const std::string& name);
+    void endCommand();
+    bool inCommand() const { return m_depth > 0; }
+
+    // Called before an object changes (also before it is erased or un-erased).
+    void recordChange(AcDbStub* stub);
+    // Called when a new object becomes resident.
+    void recordAppend(AcDbStub* stub);
+
+    bool canUndo() const { return !m_done.empty(); }
+    bool canRedo() const { return !m_undone.empty(); }
+    std::string undo();  // name of the command undone, empty when nothing was
+    std::string redo();
+
+private:
+    struct Saved {
+        AcDbStub* stub;
+        std::unique_ptr<AcDbObject> state;
+        bool erased;
+    };
+    struct Group {
+        std::string name;
+        std::vector<Saved> saved;
+    };
+    static void swapState(Group& group);
+
+    std::vector<Group> m_done;
+    std::vector<Group> m_undone;
+    Group m_current;
+    int m_depth = 0;
+};
+
+}  // namespace wb::db
