@@ -11,6 +11,7 @@ struct SingleCode {
   const char* code;
   bool needsSymbolStyle;
 };
+void PrintTo(const SingleCode& c, std::ostream* out) { *out << c.id; }
 
 class SingleSymbolTest : public testing::TestWithParam<SingleCode> {};
 
@@ -45,6 +46,7 @@ struct PairedCode {
   const char* closing;
   bool SymbolPairFlags::*flag;
 };
+void PrintTo(const PairedCode& c, std::ostream* out) { *out << c.id; }
 
 class PairedSymbolTest : public testing::TestWithParam<PairedCode> {};
 

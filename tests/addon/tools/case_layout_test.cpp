@@ -6,6 +6,7 @@
 
 #include "tools/cp1251_literal.h"
 #include "tools/text_selection.h"
+#include "case_name.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ struct Conversion {
   std::string_view input;
   std::string_view expected;
 };
+void PrintTo(const Conversion& c, std::ostream* out) { *out << CaseName(c.input); }
 
 class ToggleCaseTest : public testing::TestWithParam<Conversion> {};
 
@@ -76,6 +78,7 @@ struct SelectionCase {
   std::size_t expectedStart;
   std::size_t expectedEnd;
 };
+void PrintTo(const SelectionCase& c, std::ostream* out) { *out << CaseName(c.text) << '_' << c.start << '_' << c.end; }
 
 class ConvertSelectionTest : public testing::TestWithParam<SelectionCase> {};
 

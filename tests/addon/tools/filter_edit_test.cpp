@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QtTest/QTest>
 
+#include "case_name.h"
+
 namespace {
 
 const char* const OFFSET_CHARS = "1 2 3 4 5 6 7 8 9 0 - .";
@@ -34,6 +36,9 @@ struct Typing {
   const char* typed;  // UTF-8
   const char* shown;  // UTF-8
 };
+void PrintTo(const Typing& c, std::ostream* out) {
+  *out << CaseName(c.allowed == nullptr ? "default" : c.allowed) << "__" << CaseName(c.typed);
+}
 
 class FilterEditTyping : public testing::TestWithParam<Typing> {};
 
@@ -62,7 +67,8 @@ TEST(FilterEdit, BackspaceAndEditingKeysAlwaysWork) {
   QTest::keyClicks(&edit, "123");
   QTest::keyClick(&edit, Qt::Key_Backspace);
   QTest::keyClick(&edit, Qt::Key_Home);
-  QTest::keyClick(&edit, Qt::Key_Delete);
+  QKeyEvent deleteKey(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));  // as X11 sends it
+  QApplication::sendEvent(&edit, &deleteKey);
   EXPECT_EQ(edit.text(), "2");
 }
 
@@ -73,6 +79,8 @@ TEST(FilterEdit, ShortcutControlCodesAreDroppedByAFilteredBoxOnly) {
   filtered.show();
   filtered.setFocus();
   QTest::keyClick(&filtered, Qt::Key_V, Qt::ControlModifier);
+  QKeyEvent withoutText(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString());
+  QApplication::sendEvent(&filtered, &withoutText);
   EXPECT_EQ(filtered.text(), "");
 
   CFilterEdit open;

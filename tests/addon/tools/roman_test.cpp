@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 namespace {
 
 TEST(RomanNumeral, UsesSubtractiveNotation) {
@@ -20,6 +22,7 @@ struct BoxCase {
   Outcome outcome;
   const char* text;
 };
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << CaseName(c.box); }
 
 class RomanForBoxTest : public testing::TestWithParam<BoxCase> {};
 
