@@ -7,12 +7,13 @@
 namespace wb::db {
 namespace {
 
-// Code points of bytes 0x80..0xFF; 0 where the code page defines no character (0x98).
+// Code points of bytes 0x80..0xFF. 0x98 has no character in the code page and crosses as the C1
+// control U+0098, so every byte the add-on writes comes back.
 constexpr std::array<char16_t, 128> kHigh = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
     0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
     0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
     0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
     0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
@@ -99,7 +100,7 @@ int highByteFor(char32_t cp)
     if (cp >= 0x0410 && cp <= 0x044F)
         return static_cast<int>(cp - 0x0410 + 0xC0);
     for (std::size_t k = 0; k < kHigh.size(); ++k)
-        if (kHigh[k] != 0 && kHigh[k] == cp)
+        if (kHigh[k] == cp)
             return static_cast<int>(0x80 + k);
     return -1;
 }
@@ -126,10 +127,8 @@ std::string cp1251ToUtf8(std::string_view cp1251)
             i += 6;
         } else if (b < 0x80) {
             out += c;
-        } else if (kHigh[b - 0x80] != 0) {
-            appendUtf8(out, kHigh[b - 0x80]);
         } else {
-            appendUtf8(out, 0xFFFD);
+            appendUtf8(out, kHigh[b - 0x80]);
         }
     }
     return out;

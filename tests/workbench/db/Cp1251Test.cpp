@@ -26,5 +26,5 @@ TEST(Cp1251, BoundaryConversion)
     // Escapes have exactly four digits; a short one is plain text.
     EXPECT_EQ(cp1251ToUtf8("\\U+220545"), "∅45");
     EXPECT_EQ(cp1251ToUtf8("\\U+22"), "\\U+22");
-    EXPECT_EQ(cp1251ToUtf8("\x98"), "\xEF\xBF\xBD");
+    EXPECT_EQ(utf8ToCp1251(cp1251ToUtf8("\x98")), "\x98");
 }
