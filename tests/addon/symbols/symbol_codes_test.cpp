@@ -128,7 +128,7 @@ TEST(SymbolMenu, TheCheckMarkFollowsThePresses) {
 TEST(SymbolPairState, TheProcessRecordStartsClosed) {
   SymbolPairState.overlineOpen = true;
   SymbolPairState.Reset();
-  EXPECT_FALSE(SymbolToInsert(32825, "", SymbolPairState) != std::optional<std::string_view>("%%o"));
+  EXPECT_EQ(SymbolToInsert(32825, "", SymbolPairState), std::optional<std::string_view>("%%o"));
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ void TypeText(QWidget* widget, const QString& text) {
 
 struct Typing {
   const char* allowed;  // null: the list the box is built with
-  const char* typed;  // UTF-8
-  const char* shown;  // UTF-8
+  const char* typed;    // UTF-8
+  const char* shown;    // UTF-8
 };
 void PrintTo(const Typing& c, std::ostream* out) {
   *out << CaseName(c.allowed == nullptr ? "default" : c.allowed) << "__" << CaseName(c.typed);
