@@ -1,0 +1,93 @@
+// Reading drawings that are valid but written in the many ways other programs write them.
+#include <gtest/gtest.h>
+
+#include "workbench/dxf/BinaryTokenizer.h"
+#include "workbench/dxf/Loader.h"
+#include "workbench/dxf/RecordQuery.h"
+#include "binary_fixture.h"
+
+using namespace wb::dxf;
+
+namespace {
+
+Document parse(std::string bytes) {
+    auto doc = parseDocument(std::move(bytes), "test.dxf");
+    EXPECT_TRUE(doc.ok()) << (doc.ok() ? "" : doc.error().message);
+    return std::move(doc).value();
+}
+
+// Joins "code", "value" pairs into DXF text with the given line end.
+std::string dxf(std::initializer_list<std::string_view> lines, std::string_view eol = "\n") {
+    std::string out;
+    for (auto line : lines) (out += line) += eol;
+    return out;
+}
+
+}  // namespace
+
+TEST(DxfReader, LineEndsPaddingAndTrailingBlanksInGroupCodes) {
+    for (std::string_view eol : {"\n", "\r\n"}) {
+        Document doc = parse(dxf({"  0", "SECTION", "  2 ", "HEADER", "\t9", "$ACADVER", "  1", "AC1018",
+                                  "9", "$DWGCODEPAGE", "3", "ANSI_1251", "0", "ENDSEC", "0", "SECTION", "2",
+                                  "ENTITIES", "0", "TEXT", "1", "trailing blank kept ", "0", "ENDSEC", "0", "EOF"},
+                                 eol));
+        EXPECT_EQ(doc.version(), "AC1018");
+        EXPECT_EQ(doc.codepage(), "ANSI_1251");
+        ASSERT_TRUE(doc.section("ENTITIES"));
+        auto text = findEntity(doc, "TEXT");
+        ASSERT_TRUE(text);
+        auto value = findTag(doc, doc.record(*text), 1);
+        ASSERT_TRUE(value);
+        EXPECT_EQ(doc.value(*value), "trailing blank kept ");
+        EXPECT_EQ(doc.location(*value), "line 21");
+    }
+}
+
+TEST(DxfReader, MissingHeaderMeansR12AndDataAfterEofIsKept) {
+    std::string bytes = dxf({"0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "0", "0", "ENDSEC", "0", "EOF"}) +
+                        "whatever\nfollows\n";
+    Document doc = parse(bytes);
+    EXPECT_EQ(doc.version(), "AC1009");
+    EXPECT_EQ(doc.codepage(), "");
+    EXPECT_EQ(doc.trailing(), "whatever\nfollows\n");
+    EXPECT_EQ(doc.bytes(), bytes);
+    EXPECT_EQ(handleOf(doc, doc.record(*findEntity(doc, "LINE"))), "");  // R12 without handles
+}
+
+TEST(DxfReader, EmptyHeaderAndEofWithoutLineEnd) {
+    Document doc = parse("0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF");
+    EXPECT_EQ(doc.version(), "AC1009");
+    EXPECT_EQ(doc.trailing(), "");
+    EXPECT_EQ(doc.sections().size(), 1u);
+}
+
+TEST(DxfReader, RecordsOfTablesBlocksAndAttributeRuns) {
+    Document doc = parse(dxf({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0",
+                              "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "B",
+                              "0", "ATTDEF", "2", "TAG", "0", "ENDBLK", "0", "ENDSEC", "0", "SECTION", "2",
+                              "ENTITIES", "0", "INSERT", "2", "B", "66", "1", "0", "ATTRIB", "2", "TAG", "1", "v",
+                              "0", "SEQEND", "0", "POLYLINE", "0", "VERTEX", "0", "SEQEND", "0", "ENDSEC", "0",
+                              "EOF"}));
+    std::vector<std::string_view> types;
+    for (std::size_t k = 0; k < doc.recordCount(); ++k) types.push_back(doc.recordType(k));
+    EXPECT_EQ(types, (std::vector<std::string_view>{"SECTION", "TABLE", "LAYER", "ENDTAB", "ENDSEC", "SECTION",
+                                                    "BLOCK", "ATTDEF", "ENDBLK", "ENDSEC", "SECTION", "INSERT",
+                                                    "ATTRIB", "SEQEND", "POLYLINE", "VERTEX", "SEQEND", "ENDSEC",
+                                                    "EOF"}));
+    auto block = findBlock(doc, "B");
+    ASSERT_TRUE(block);
+    auto [first, end] = blockEntities(doc, *block);
+    EXPECT_EQ(end - first, 1u);
+    EXPECT_EQ(doc.recordType(first), "ATTDEF");
+}
+
+TEST(DxfReader, BinaryWithOneAndTwoByteGroupCodes) {
+    for (bool twoByte : {false, true}) {
+        Document doc = parse(binaryDrawing(twoByte));
+        EXPECT_EQ(doc.format(), twoByte ? Format::Binary : Format::BinaryR12);
+        EXPECT_EQ(doc.version(), twoByte ? "AC1015" : "AC1009");
+        Record circle = doc.record(*findEntity(doc, "CIRCLE"));
+        EXPECT_EQ(doc.real(*findTag(doc, circle, 40)), 2.5);
+        EXPECT_EQ(doc.integer(*findTag(doc, circle, 62)), 7);
+    }
+}

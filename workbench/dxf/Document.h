@@ -1,0 +1,79 @@
+#pragma once
+// A DXF drawing as read: the file's bytes, kept whole, with an index of tags, records and
+// sections over them. Nothing is decoded until asked, so what is never asked for is written
+// back exactly as it came.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workbench/dxf/FileStamp.h"
+#include "workbench/dxf/Structure.h"
+#include "workbench/dxf/Tag.h"
+
+namespace wb::dxf {
+
+// A record: one entity, table entry, object or marker, from its group-0 tag up to the next one.
+struct Record {
+    TagIndex begin;
+    TagIndex end;
+};
+
+class Document {
+public:
+    Document(std::string fileName, std::string bytes, Format format, std::vector<Tag> tags,
+             Structure structure, FileStamp stamp);
+
+    const std::string& fileName() const { return fileName_; }
+    std::string_view bytes() const { return bytes_; }
+    Format format() const { return format_; }
+    const FileStamp& stamp() const { return stamp_; }
+
+    TagView tags() const { return TagView(bytes_, format_, tags_); }
+    std::size_t tagCount() const { return tags_.size() - 1; }
+    int code(TagIndex i) const { return tags_[i].code; }
+    std::string_view value(TagIndex i) const { return tags().value(i); }
+    std::optional<double> real(TagIndex i) const;
+    std::optional<std::int64_t> integer(TagIndex i) const;
+    // Where a tag is, for messages: "line N" of its group code, or "byte N" in binary files.
+    std::string location(TagIndex i) const;
+
+    std::size_t recordCount() const { return structure_.records.size(); }
+    Record record(std::size_t k) const;
+    // The record that holds tag i.
+    std::size_t recordOf(TagIndex i) const;
+    std::span<const Section> sections() const { return structure_.sections; }
+    std::string_view sectionName(const Section& s) const;
+    const Section* section(std::string_view name) const;
+    // Records strictly inside a section (without its SECTION and ENDSEC markers), as record numbers.
+    std::pair<std::size_t, std::size_t> recordsIn(const Section& s) const;
+    std::string_view recordType(std::size_t k) const;
+
+    // The first value tag of a header variable ("$ACADVER"), if the header has it.
+    std::optional<TagIndex> headerValue(std::string_view variable) const;
+    // The tags of a header variable's values: [first, end).
+    std::optional<std::pair<TagIndex, TagIndex>> headerValues(std::string_view variable) const;
+    // "AC1009" when the header does not say.
+    std::string_view version() const;
+    std::string_view codepage() const;
+
+    // After a save: the file the bytes are now in, and how it looks on disk.
+    void restamp(std::string fileName, FileStamp stamp) {
+        fileName_ = std::move(fileName);
+        stamp_ = stamp;
+    }
+
+    // Bytes after 0/EOF, kept as they were.
+    std::string_view trailing() const;
+
+private:
+    std::string fileName_;
+    std::string bytes_;
+    Format format_;
+    std::vector<Tag> tags_;
+    Structure structure_;
+    FileStamp stamp_;
+};
+
+}  // namespace wb::dxf
