@@ -1,0 +1,149 @@
+#include "workbench/platform/Registry.h"
+
+#include "workbench/platform/AtomicWrite.h"
+#include "workbench/platform/RegistryNames.h"
+#include "workbench/platform/RegistryText.h"
+#include "workbench/platform/RegistryTreeEdit.h"
+
+namespace wb::platform {
+namespace {
+
+std::optional<RegistryPath> pathOf(std::string_view key)
+{
+    std::string ignored;
+    return parseRegistryPath(key, ignored);
+}
+
+}  // namespace
+
+Registry::Registry(std::filesystem::path file) : m_file(std::move(file)) {}
+
+void Registry::refresh()
+{
+    if (m_loaded && currentFileVersion(m_file) == m_version)
+        return;
+    std::string problem;
+    auto snapshot = readFileSnapshot(m_file, problem);
+    m_loaded = true;
+    m_tree = RegistryTree{};
+    m_readError.reset();
+    if (!snapshot) {
+        m_version = FileVersion{};
+        m_readError = RegistryError{problem};
+        return;
+    }
+    m_version = snapshot->version;
+    RegistryError error;
+    if (auto tree = parseRegistryText(snapshot->bytes, m_file.string(), error))
+        m_tree = std::move(*tree);
+    else
+        m_readError = std::move(error);
+}
+
+const std::optional<RegistryError>& Registry::readError()
+{
+    refresh();
+    return m_readError;
+}
+
+std::optional<RegistryData> Registry::value(const RegistryPath& key, std::string_view name)
+{
+    refresh();
+    const RegistryKey* found = findKey(m_tree, key);
+    const RegistryValue* value = found ? findValue(*found, name) : nullptr;
+    if (!value)
+        return std::nullopt;
+    return value->data;
+}
+
+std::optional<RegistryData> Registry::value(std::string_view key, std::string_view name)
+{
+    const auto path = pathOf(key);
+    return path ? value(*path, name) : std::nullopt;
+}
+
+bool Registry::hasKey(const RegistryPath& key)
+{
+    refresh();
+    return findKey(m_tree, key) != nullptr;
+}
+
+bool Registry::hasKey(std::string_view key)
+{
+    const auto path = pathOf(key);
+    return path && hasKey(*path);
+}
+
+std::vector<std::string> Registry::subkeys(std::string_view key)
+{
+    const auto path = pathOf(key);
+    refresh();
+    const RegistryKey* found = path ? findKey(m_tree, *path) : nullptr;
+    std::vector<std::string> names;
+    if (found)
+        for (const RegistryKey& sub : found->subkeys)
+            names.push_back(sub.name);
+    return names;
+}
+
+std::vector<RegistryValue> Registry::values(std::string_view key)
+{
+    const auto path = pathOf(key);
+    refresh();
+    const RegistryKey* found = path ? findKey(m_tree, *path) : nullptr;
+    return found ? found->values : std::vector<RegistryValue>{};
+}
+
+std::optional<RegistryError> Registry::setString(std::string_view key, std::string_view name, std::string_view value)
+{
+    return setValue(key, name, std::string(value));
+}
+
+std::optional<RegistryError> Registry::setDword(std::string_view key, std::string_view name, std::uint32_t value)
+{
+    return setValue(key, name, value);
+}
+
+std::optional<RegistryError> Registry::setValue(std::string_view key, std::string_view name, RegistryData data)
+{
+    std::string problem;
+    const auto path = parseRegistryPath(key, problem);
+    if (!path)
+        return RegistryError{"bad registry key \"" + std::string(key) + "\": " + problem};
+    const auto* text = std::get_if<std::string>(&data);
+    if (!isUtf8(name) || (text && !isUtf8(*text)))
+        return RegistryError{"registry value " + std::string(name) + " in \"" + std::string(key) + "\" is not UTF-8 text"};
+    refresh();
+    if (m_readError)
+        return m_readError;
+    RegistryTree changed = m_tree;
+    putValue(makeKey(changed, *path), name, std::move(data));
+    return save(changed);
+}
+
+std::optional<RegistryError> Registry::deleteKey(std::string_view key)
+{
+    std::string problem;
+    const auto path = parseRegistryPath(key, problem);
+    if (!path)
+        return RegistryError{"bad registry key \"" + std::string(key) + "\": " + problem};
+    refresh();
+    if (m_readError)
+        return m_readError;
+    RegistryTree changed = m_tree;
+    if (!removeKey(changed, *path))
+        return RegistryError{path->names.empty() ? "a root key cannot be deleted: \"" + std::string(key) + "\""
+                                                 : "no registry key \"" + std::string(key) + "\""};
+    return save(changed);
+}
+
+std::optional<RegistryError> Registry::save(const RegistryTree& tree)
+{
+    if (auto failure = writeFileAtomically(m_file, formatRegistryText(tree)))
+        return RegistryError{*failure};
+    m_tree = tree;
+    m_version = currentFileVersion(m_file);
+    return std::nullopt;
+}
+
+}  // namespace wb::platform
