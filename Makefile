@@ -1,10 +1,12 @@
 # Entry points for a newcomer: `make run` and `make test` install what is missing, build and run.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test test-sanitize clean
+.PHONY: deps build run test test-sanitize fuzz-dxf clean
 
 deps:
 	@./scripts/install-deps
@@ -29,5 +31,15 @@ test-sanitize: deps $(ASAN_BUILD)/build.ninja
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The DXF reader under libFuzzer (clang), for a bounded time.
+$(FUZZ_BUILD)/build.ninja:
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DZENDRY_FUZZ=ON -DZENDRY_BENCH=OFF
+
+fuzz-dxf: deps $(FUZZ_BUILD)/build.ninja
+	cmake -B $(FUZZ_BUILD) -DZENDRY_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target dxf_reader_fuzz
+	cd $(FUZZ_BUILD) && ctest -R '^dxf_reader_fuzz$$' --output-on-failure
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

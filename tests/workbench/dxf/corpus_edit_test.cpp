@@ -104,6 +104,8 @@ std::optional<Change> changeOne(const std::string& file, const Kind& kind, const
     return change;
 }
 
+void PrintTo(const Param& p, std::ostream* os) { *os << p.collection.name << " " << p.kind.type; }
+
 class DxfCorpusEdit : public testing::TestWithParam<Param> {};
 
 }  // namespace

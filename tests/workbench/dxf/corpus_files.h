@@ -2,6 +2,7 @@
 // Drawings written by other programs: the shared corpus (beside the project, absent in a user's
 // clone) and Debian's librecad-data, in a few collections so that test runs can share the work;
 // and our own small fixtures.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct Collection {
     int shard = 0;       // librecad-data is split into shards by file number
     int shardCount = 1;
 };
+
+inline void PrintTo(const Collection& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Collection> collections();
 // Files of a collection, sorted; empty when its folder is absent.
