@@ -1,6 +1,5 @@
 #include "workbench/dxf/AsciiTokenizer.h"
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -47,6 +46,24 @@ bool fitsType(ValueType type, std::string_view value) {
     return false;
 }
 
+// Every tag is two lines, so this sizes the index exactly, without growing it (and the peak
+// memory of a load) by doubling. Eight bytes at a time: a byte of x is zero exactly where the
+// drawing has '\n', and ((x & 0x7F..) + 0x7F..) | x sets the high bit of every other byte.
+std::size_t countLineEnds(std::string_view b) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    constexpr std::uint64_t kNewlines = 0x0A0A0A0A0A0A0A0Aull;
+    std::size_t count = 0, i = 0;
+    for (; i + 8 <= b.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, b.data() + i, 8);
+        std::uint64_t x = word ^ kNewlines;
+        std::uint64_t nonZero = ((((x & kLow7) + kLow7) | x) & ~kLow7) >> 7;
+        count += 8 - static_cast<std::size_t>((nonZero * 0x0101010101010101ull) >> 56);
+    }
+    for (; i < b.size(); ++i) count += b[i] == '\n';
+    return count;
+}
+
 class Tokenizer {
 public:
     Tokenizer(std::string_view bytes, std::string_view fileName)
@@ -56,7 +73,7 @@ public:
         if (b_.size() > std::numeric_limits<std::uint32_t>::max())
             return errorInFile(name_, "the file is larger than 4 GiB, which this reader does not handle");
         std::vector<Tag> tags;
-        tags.reserve(static_cast<std::size_t>(std::count(b_.begin(), b_.end(), '\n')) / 2 + 2);
+        tags.reserve(countLineEnds(b_) / 2 + 2);
         std::size_t pos = 0;
         std::size_t line = 1;
         for (;;) {

@@ -16,7 +16,7 @@ Result<Document> saveDocument(const Document& doc, const DocumentEdit* edit, con
     } else {
         bytes = std::string(doc.bytes());
     }
-    auto reread = parseDocument(bytes, path);
+    auto reread = parseDocument(std::move(bytes), path);
     if (!reread)
         return errorInFile(path, "not saved: the changes would make a drawing that cannot be read back (" +
                                      reread.error().message + ")");
@@ -25,9 +25,9 @@ Result<Document> saveDocument(const Document& doc, const DocumentEdit* edit, con
         changedOnDisk(path, doc.stamp(), doc.bytes()))
         return errorInFile(path, "not saved: the file was changed on disk since it was opened; "
                                  "save again with force to overwrite it");
-    auto saved = saveAtomically(path, bytes, options.keepBackup);
+    auto saved = saveAtomically(path, reread->bytes(), options.keepBackup);
     if (!saved) return saved.error();
-    reread->restamp(path, stampOfFile(path).value_or(FileStamp{bytes.size(), 0}));
+    reread->restamp(path, stampOfFile(path).value_or(FileStamp{reread->bytes().size(), 0}));
     return reread;
 }
 

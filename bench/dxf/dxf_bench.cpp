@@ -1,0 +1,172 @@
+// Load and save of DXF drawings, side by side with python3-ezdxf and dxflib in the same run:
+// the largest drawing of the shared corpus and a generated drawing of 200,000 entities.
+// Prints the times, the ratios and the peak heap of our load against the file size.
+#include <benchmark/benchmark.h>
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "GeneratedDrawing.h"
+#include "HeapCounter.h"
+#include "workbench/dxf/DocumentSave.h"
+#include "workbench/dxf/Loader.h"
+#include "workbench/dxf/RecordQuery.h"
+#include "workbench/dxf/TextEdits.h"
+
+namespace fs = std::filesystem;
+using namespace wb::dxf;
+
+namespace {
+
+struct Input {
+    std::string label;
+    std::string path;
+    std::size_t bytes = 0;
+};
+
+std::vector<Input> inputs() {
+    std::vector<Input> out;
+    std::string corpus = std::string(ZENDRY_SHARED_DIR) + "/corpus/dxf";
+    std::error_code ec;
+    Input largest{"largest corpus file", "", 0};
+    if (fs::is_directory(corpus, ec))
+        for (const auto& e : fs::recursive_directory_iterator(corpus, ec))
+            if (e.is_regular_file() && e.path().extension() == ".dxf" && e.file_size() > largest.bytes)
+                largest = {"largest corpus file", e.path().string(), static_cast<std::size_t>(e.file_size())};
+    if (largest.bytes > 0) out.push_back(largest);
+    else std::printf("the shared corpus is absent (%s): only the generated drawing is measured\n", corpus.c_str());
+
+    fs::path generated = fs::temp_directory_path() / "zendry-bench-200000-entities.dxf";
+    std::string bytes = bench::generatedDrawing(200000);
+    std::ofstream(generated, std::ios::binary) << bytes;
+    out.push_back({"generated, 200,000 entities", generated.string(), bytes.size()});
+    return out;
+}
+
+std::string savedPath(const Input& in, const char* who) {
+    return (fs::temp_directory_path() / (std::string("zendry-bench-") + who + "-" + fs::path(in.path).filename().string()))
+        .string();
+}
+
+// One TEXT changed, as a draughtsman's edit would do before saving.
+void changeOneText(const Document& doc, DocumentEdit& edit) {
+    TextCodec codec = TextCodec::forDocument(doc);
+    for (std::size_t k = 0; k < doc.recordCount(); ++k)
+        if (doc.recordType(k) == "TEXT") {
+            setEntityString(edit, codec, k, 1, "changed");
+            return;
+        }
+}
+
+void ourLoad(benchmark::State& state, const Input& in) {
+    for (auto _ : state) {
+        auto doc = loadDocument(in.path);
+        if (!doc) state.SkipWithError(doc.error().message.c_str());
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.bytes));
+}
+
+void ourSave(benchmark::State& state, const Input& in) {
+    auto doc = loadDocument(in.path);
+    if (!doc) {
+        state.SkipWithError(doc.error().message.c_str());
+        return;
+    }
+    std::string target = savedPath(in, "ours");
+    for (auto _ : state) {
+        DocumentEdit edit(*doc);
+        changeOneText(*doc, edit);
+        auto saved = saveDocument(*doc, &edit, target, SaveOptions{.keepBackup = false});
+        if (!saved) state.SkipWithError(saved.error().message.c_str());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.bytes));
+    fs::remove(target);
+}
+
+void dxflibLoad(benchmark::State& state, const Input& in) {
+    for (auto _ : state) {
+        DL_CreationAdapter adapter;
+        DL_Dxf dxf;
+        if (!dxf.in(in.path, &adapter)) state.SkipWithError("dxflib could not read the file");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.bytes));
+}
+
+// Remembers the time per iteration of every benchmark, for the comparison table.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (!r.error_occurred) seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e3;  // ms
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+struct EzdxfTimes {
+    double load = 0;
+    double save = 0;
+};
+
+std::optional<EzdxfTimes> ezdxf(const Input& in) {
+    std::string command = std::string("/usr/bin/python3 ") + ZENDRY_EZDXF_TIMING + " '" + in.path + "' '" +
+                          savedPath(in, "ezdxf") + "'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    EzdxfTimes t;
+    int got = std::fscanf(pipe, "%lf %lf", &t.load, &t.save);
+    int status = ::pclose(pipe);
+    fs::remove(savedPath(in, "ezdxf"));
+    if (got != 2 || status != 0) return std::nullopt;
+    return t;
+}
+
+double peakLoadBytes(const Input& in) {
+    std::size_t before = bench::heapInUse();
+    bench::resetHeapPeak();
+    {
+        auto doc = loadDocument(in.path);
+        benchmark::DoNotOptimize(doc);
+    }
+    return static_cast<double>(bench::heapPeak() - before);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    auto all = inputs();
+    for (const Input& in : all) {
+        benchmark::RegisterBenchmark(("load/ours/" + in.label).c_str(), ourLoad, in)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("load/dxflib/" + in.label).c_str(), dxflibLoad, in)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("save-edited/ours/" + in.label).c_str(), ourSave, in)->Unit(benchmark::kMillisecond);
+    }
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+
+    std::printf("\n%-30s %10s %12s %12s %12s %9s %9s %9s %12s\n", "drawing", "MB", "ours load", "dxflib load",
+                "ezdxf load", "x dxflib", "x ezdxf", "save x ez", "peak/file");
+    for (const Input& in : all) {
+        double ours = recorder.seconds["load/ours/" + in.label];
+        double dxflib = recorder.seconds["load/dxflib/" + in.label];
+        double save = recorder.seconds["save-edited/ours/" + in.label];
+        auto ez = ezdxf(in);
+        double peak = peakLoadBytes(in);
+        std::printf("%-30s %10.2f %10.2fms %10.2fms %10.0fms %9.1f %9s %9s %12.2f\n", in.label.c_str(),
+                    in.bytes / 1e6, ours * 1e3, dxflib * 1e3, ez ? ez->load * 1e3 : 0.0, ours > 0 ? dxflib / ours : 0.0,
+                    ez ? std::to_string(static_cast<int>(ez->load / ours)).c_str() : "n/a",
+                    ez ? std::to_string(static_cast<int>(ez->save / save)).c_str() : "n/a", peak / in.bytes);
+        std::printf("%-30s ours save of the edited drawing %.2fms, ezdxf saveas %.0fms\n", "", save * 1e3,
+                    ez ? ez->save * 1e3 : 0.0);
+    }
+    std::printf("targets: load >= 4x dxflib and >= 50x ezdxf, save >= 50x ezdxf, peak < 2.5x the file\n");
+    fs::remove(all.back().path);
+    benchmark::Shutdown();
+    return 0;
+}
