@@ -1,6 +1,7 @@
 #include "workbench/platform/FileVersion.h"
 
 #include <cerrno>
+#include <ctime>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,7 +25,22 @@ FileVersion versionOf(const struct stat& st)
                        nanoseconds(st.st_ctim)};
 }
 
+// Longer than any file system's timestamp granularity (two seconds on the coarsest).
+constexpr long long kTimestampGranularityNs = 2'000'000'000LL;
+
 }  // namespace
+
+long long nowNs()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
+bool versionMayHideChange(const FileVersion& version, long long readAtNs)
+{
+    return version.exists && readAtNs - version.modifiedNs < kTimestampGranularityNs;
+}
 
 FileVersion currentFileVersion(const std::filesystem::path& file)
 {
@@ -39,11 +55,12 @@ std::optional<FileSnapshot> readFileSnapshot(const std::filesystem::path& file, 
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
-            return FileSnapshot{};
+            return FileSnapshot{{}, FileVersion{}, nowNs()};
         error = file.string() + ": " + std::strerror(errno);
         return std::nullopt;
     }
     FileSnapshot snapshot;
+    snapshot.readAtNs = nowNs();
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0;
     if (ok)

@@ -22,7 +22,14 @@ FileVersion currentFileVersion(const std::filesystem::path& file);
 struct FileSnapshot {
     std::string bytes;
     FileVersion version;  // of the very file the bytes came from
+    long long readAtNs = 0;
 };
+
+// Whether a file read at `readAtNs` was changed so shortly before that a second change within the
+// file system's clock tick would keep the same version: then only its content can tell.
+bool versionMayHideChange(const FileVersion& version, long long readAtNs);
+
+long long nowNs();
 
 // Reads the whole file; a missing file is an empty snapshot. On a read failure `error` names the
 // file and the reason.

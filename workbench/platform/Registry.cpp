@@ -20,24 +20,32 @@ Registry::Registry(std::filesystem::path file) : m_file(std::move(file)) {}
 
 void Registry::refresh()
 {
-    if (m_loaded && currentFileVersion(m_file) == m_version)
+    if (m_text && currentFileVersion(m_file) == m_version && !versionMayHideChange(m_version, m_readAtNs))
         return;
     std::string problem;
     auto snapshot = readFileSnapshot(m_file, problem);
-    m_loaded = true;
-    m_tree = RegistryTree{};
-    m_readError.reset();
     if (!snapshot) {
-        m_version = FileVersion{};
+        m_text.reset();
+        m_tree = RegistryTree{};
         m_readError = RegistryError{problem};
         return;
     }
     m_version = snapshot->version;
+    m_readAtNs = snapshot->readAtNs;
+    if (snapshot->bytes != m_text)
+        load(std::move(*snapshot));
+}
+
+void Registry::load(FileSnapshot snapshot)
+{
+    m_tree = RegistryTree{};
+    m_readError.reset();
     RegistryError error;
-    if (auto tree = parseRegistryText(snapshot->bytes, m_file.string(), error))
+    if (auto tree = parseRegistryText(snapshot.bytes, m_file.string(), error))
         m_tree = std::move(*tree);
     else
         m_readError = std::move(error);
+    m_text = std::move(snapshot.bytes);
 }
 
 const std::optional<RegistryError>& Registry::readError()
@@ -139,10 +147,13 @@ std::optional<RegistryError> Registry::deleteKey(std::string_view key)
 
 std::optional<RegistryError> Registry::save(const RegistryTree& tree)
 {
-    if (auto failure = writeFileAtomically(m_file, formatRegistryText(tree)))
+    std::string text = formatRegistryText(tree);
+    if (auto failure = writeFileAtomically(m_file, text))
         return RegistryError{*failure};
     m_tree = tree;
+    m_text = std::move(text);
     m_version = currentFileVersion(m_file);
+    m_readAtNs = nowNs();
     return std::nullopt;
 }
 

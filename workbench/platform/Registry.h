@@ -47,13 +47,16 @@ public:
 
 private:
     void refresh();
+    void load(FileSnapshot snapshot);
     std::optional<RegistryError> setValue(std::string_view key, std::string_view name, RegistryData data);
     std::optional<RegistryError> save(const RegistryTree& tree);
 
     std::filesystem::path m_file;
     RegistryTree m_tree;
     FileVersion m_version;
-    bool m_loaded = false;
+    long long m_readAtNs = 0;
+    // The text the tree came from; nothing before the first read and after a failed one.
+    std::optional<std::string> m_text;
     std::optional<RegistryError> m_readError;
 };
 
