@@ -5,8 +5,6 @@
 
 // Results at or below 32 are failures.
 constexpr int SE_ERR_FNF = 2;
-constexpr int SE_ERR_PNF = 3;
-constexpr int SE_ERR_ACCESSDENIED = 5;
 constexpr int SE_ERR_ASSOCINCOMPLETE = 27;
 constexpr int SE_ERR_NOASSOC = 31;
 

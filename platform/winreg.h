@@ -12,9 +12,7 @@ inline const HKEY HKEY_CURRENT_USER = reinterpret_cast<HKEY>(static_cast<INT_PTR
 inline const HKEY HKEY_LOCAL_MACHINE = reinterpret_cast<HKEY>(static_cast<INT_PTR>(static_cast<LONG>(0x80000002u)));
 
 constexpr REGSAM KEY_QUERY_VALUE = 0x0001;
-constexpr REGSAM KEY_ENUMERATE_SUB_KEYS = 0x0008;
-constexpr REGSAM KEY_NOTIFY = 0x0010;
-constexpr REGSAM KEY_READ = 0x20019;
+constexpr REGSAM KEY_READ = 0x20019;  // query values, list subkeys, be notified
 
 constexpr DWORD REG_SZ = 1;
 constexpr DWORD REG_DWORD = 4;

@@ -8,7 +8,6 @@ constexpr int VK_NUMLOCK = 0x90;
 // Length of a layout id: eight hexadecimal digits and the terminating zero.
 constexpr int KL_NAMELENGTH = 9;
 
-constexpr UINT KLF_ACTIVATE = 0x0001;
 constexpr UINT KLF_REORDER = 0x0008;
 
 constexpr int SW_HIDE = 0;

@@ -28,6 +28,7 @@ std::size_t refusedLength(const char* p, std::size_t left)
 std::string convert(const char* to, const char* from, std::string_view text, bool fromUtf8)
 {
     iconv_t cd = iconv_open(to, from);
+    // glibc always carries the code page; only a C library without its conversion modules lacks it.
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::string(text);
     std::string out;
