@@ -19,6 +19,14 @@ public:
     std::vector<AcGePoint3d>& points() { return m_points; }
     const std::vector<AcGePoint3d>& points() const { return m_points; }
     double radius = 0.0;
+    // ARC: where it starts and ends, radians counter-clockwise from the X axis. Equal angles
+    // (both unset) draw the whole circle.
+    double startAngle = 0.0;
+    double endAngle = 0.0;
+    // LWPOLYLINE / POLYLINE: the bulge of the segment leaving each point (missing ones are
+    // straight) and whether the last point joins the first.
+    std::vector<double> bulges;
+    bool closed = false;
 
     // The class of a DXF entity type: "LINE" → "AcDbLine", unknown types → "AcDbEntity"-derived
     // classes named after the type. Classes live for the process.
