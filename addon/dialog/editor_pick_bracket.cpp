@@ -1,0 +1,18 @@
+#include "dialog/editor_pick_bracket.h"
+
+#include "dialog/zendry_dlg.h"
+#include "drawing/write_text.h"
+
+CEditorPickBracket::CEditorPickBracket(CZendryDlg& dialog) : m_dialog(dialog) {
+  m_dialog.BeginEditorCommand();
+  m_dialog.hide();
+}
+
+void CEditorPickBracket::Complete() { m_dialog.CompleteEditorCommand(true); }
+
+void CEditorPickBracket::Reveal() {
+  m_dialog.show();
+  RefreshDrawing();
+}
+
+void CEditorPickBracket::EndPanel() { m_dialog.EndWithBaseCancel(); }

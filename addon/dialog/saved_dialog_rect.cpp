@@ -1,0 +1,3 @@
+#include "dialog/saved_dialog_rect.h"
+
+SavedRect SavedDialogRect;

@@ -1,0 +1,55 @@
+#include "dialog/text_line.h"
+
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cstdio>
+
+#include "tools/cp1251.h"
+#include "tools/cp1251_qstring.h"
+
+namespace {
+
+constexpr char16_t PARAGRAPH_SEPARATOR = 0x2029;
+constexpr char16_t LINE_SEPARATOR = 0x2028;
+
+bool IsLineBreak(char16_t c) { return c == PARAGRAPH_SEPARATOR || c == LINE_SEPARATOR || c == u'\n'; }
+
+}  // namespace
+
+std::string TextLineText(const QPlainTextEdit& line) {
+  // The raw text keeps a no-break space as it is; only the line breaks are the document's own.
+  QString text = line.document()->toRawText();
+  for (QChar& c : text) {
+    if (IsLineBreak(c.unicode())) c = u'\n';
+  }
+  return Cp1251FromQString(text);
+}
+
+void ShowTextLineText(QPlainTextEdit& line, std::string_view text) {
+  const QSignalBlocker quiet(&line);
+  line.setPlainText(QStringFromCp1251(text));
+}
+
+void EscapeUnencodableCharacters(QPlainTextEdit& line) {
+  const QString text = line.document()->toRawText();
+  bool unencodable = false;
+  for (const QChar c : text) {
+    if (!IsLineBreak(c.unicode()) && UnicodeToCp1251(c.unicode()) < 0) unencodable = true;
+  }
+  if (!unencodable) return;
+
+  const QSignalBlocker quiet(&line);
+  QTextCursor caret = line.textCursor();
+  for (int position = static_cast<int>(text.size()) - 1; position >= 0; --position) {
+    const char16_t c = text[position].unicode();
+    if (IsLineBreak(c) || UnicodeToCp1251(c) >= 0) continue;
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(c));
+    QTextCursor replace(line.document());
+    replace.setPosition(position);
+    replace.setPosition(position + 1, QTextCursor::KeepAnchor);
+    replace.insertText(QString::fromLatin1(escape));
+  }
+  line.setTextCursor(caret);
+}

@@ -1,0 +1,147 @@
+#pragma once
+// The editing panel: a modal dialog floating over the drawing with the text line of the text in
+// hand, its properties, the next-line offsets, the Roman-numeral box, the kind of object in hand,
+// the keyboard indicators and the toolbar. Everything typed is in the drawing at once.
+
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "dialog/message_map.h"
+#include "host/adsdef.h"
+#include "host/adui.h"
+#include "host/dbid.h"
+#include "tools/filter_edit.h"
+#include "tools/text_history.h"
+
+class CDialogToolBar;
+class ClipboardTextWatch;
+class QFont;
+class QSizeGrip;
+
+class CZendryDlg : public CAcUiDialog {
+ public:
+  explicit CZendryDlg(QWidget* parent);
+  ~CZendryDlg() override;
+
+  // true reads the controls into the value members; false shows the members in the controls
+  // without reporting any change.
+  void DoDataExchange(bool save);
+
+  // Fills every control from the text in hand, the drawing's current style and text size.
+  void LoadFromCurrentText();
+  // Shows the text line in the TrueType face of the current style.
+  void BuildTextFont();
+
+  // Reads the controls and writes the whole state into the text in hand.
+  void ApplyToEntity();
+  // Writes `text` as the entity's text and nothing else.
+  void WriteTextString(const std::string& text);
+  // Erases the named entity when the text line (as last read) is empty.
+  bool EraseIfEmpty(const ads_name entity);
+
+  // The enabled states of the toolbar buttons that follow the text line's selection and the
+  // clipboard. Runs on every event of the panel, so it allocates nothing.
+  void UpdateToolState();
+
+  // Every event addressed to the panel or its controls, before delivery: key releases run their
+  // commands. True when the event is not to be delivered.
+  bool PreTranslateMessage(const QEvent& event);
+
+  // The routing table: a notification or command of the panel reaches its handler.
+  bool Route(Notify notify, int id);
+
+  // Ends the panel with the cancel result and nothing else (a pick cancelled in the drawing).
+  void EndWithBaseCancel();
+  // The keyboard focus to the text line.
+  void FocusTextLine();
+
+  // Handlers of the panel's own controls and commands.
+  void OnTextLineChange();
+  void OnStyleSelEndOk();
+  void OnStyleEditChange();
+  void OnHeightEditChange();
+  void OnHeightSelEndOk();
+  void OnWidthEditChange();
+  void OnWidthSelEndOk();
+  void OnObliqueEditChange();
+  void OnObliqueSelEndOk();
+  void OnRotationEditChange();
+  void OnRotationSelEndOk();
+  void OnJustifyLeft();
+  void OnJustifyCenter();
+  void OnJustifyRight();
+  void OnUndo();
+  void OnRedo();
+
+  std::unique_ptr<QFont> m_pTextFont;
+  AcDbObjectId m_styleId;
+  CDialogToolBar* m_wndToolBar = nullptr;
+
+  QPushButton* m_btnOffsetReverse = nullptr;
+  QLabel* m_lblKind = nullptr;
+  QLabel* m_lblLayout = nullptr;
+  QLabel* m_lblCaps = nullptr;
+  QLabel* m_lblNum = nullptr;
+  QPushButton* m_btnRoman = nullptr;
+  CFilterEdit* m_editRoman = nullptr;
+  CFilterEdit* m_editOffsetY = nullptr;
+  CFilterEdit* m_editOffsetX = nullptr;
+  QComboBox* m_comboWidth = nullptr;
+  QComboBox* m_comboHeight = nullptr;
+  QComboBox* m_comboRotation = nullptr;
+  QComboBox* m_comboOblique = nullptr;
+  QComboBox* m_comboStyle = nullptr;
+  CFilterTextEdit* m_editText = nullptr;
+  QPushButton* m_btnOffsetPick = nullptr;
+
+  // Windows-1251 values exchanged with the controls.
+  std::string m_strText;
+  std::string m_strHeight;
+  std::string m_strStyle;
+  std::string m_strOblique = "0";
+  std::string m_strWidth = "0.6";
+  std::string m_strOffsetX;
+  std::string m_strOffsetY;
+  std::string m_strRoman;
+  std::string m_strLayout;
+  std::string m_strRotation;
+  std::string m_strMsgCaption;  // the caption of the panel's message boxes: always empty
+
+  int m_createWidth = 0;
+  int m_createHeight = 0;
+  QIcon m_hIcon;
+  QPixmap m_bmpOffsetPick;
+  QPixmap m_bmpOffsetReverse;
+  std::unique_ptr<TextHistory> m_pHistory;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnCancel() override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ConnectNotifications();
+  bool CreateToolBar();
+  void FillComboLists();
+  void FillStyleList();
+  void RestoreWindowRect();
+  void SaveWindowRect();
+  void LayOut(int clientWidth, int clientHeight);
+  void CheckJustification(int horizontalMode);
+  void Justify(int horizontalMode);
+  // Shows a history step's text without running the change handling, then applies it.
+  void ApplyHistoryStep(const TextHistory::Step& step);
+
+  ClipboardTextWatch* m_clipboard = nullptr;
+  QSizeGrip* m_sizeGrip = nullptr;
+};

@@ -1,0 +1,4 @@
+#include "drawing/current_text.h"
+
+CurrentTextRecord CurrentText;
+NextLineOffsetRecord NextLineOffset;

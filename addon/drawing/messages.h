@@ -1,0 +1,12 @@
+#pragma once
+// Prompts and command-line messages of the drawing operations (Windows-1251).
+
+#include <string_view>
+
+#include "tools/cp1251_literal.h"
+
+inline constexpr std::string_view PICK_ENTITY_PROMPT = "\nВыберите примитив"_cp1251;
+inline constexpr std::string_view UNSUPPORTED_PICK_MESSAGE = "\nОшибка Вы выбрали..."_cp1251;
+
+// ERRNO after a pick that found nothing under the pick box.
+inline constexpr int ERRNO_NOTHING_PICKED = 7;

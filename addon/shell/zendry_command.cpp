@@ -1,0 +1,74 @@
+#include "shell/zendry_command.h"
+
+#include <string>
+
+#include "dialog/zendry_dlg.h"
+#include "drawing/create_text.h"
+#include "drawing/current_text.h"
+#include "drawing/read_text.h"
+#include "host/acedads.h"
+#include "host/acutads.h"
+#include "shell/double_click_launch.h"
+#include "shell/shell_names.h"
+
+int DoubleClickLaunch = 0;
+
+namespace {
+
+constexpr int FILTER_OPERATOR = -4;
+
+// The loop of picks after Enter at the point prompt; true when an object was read.
+bool PickUntilRead() {
+  for (;;) {
+    switch (PickTextForEdit()) {
+      case PICK_READ:
+        return true;
+      case PICK_STOP:
+        return false;
+      case PICK_AGAIN:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void OpenDialogLine() {
+  CZendryDlg dialog(adsw_acadMainWnd());
+  dialog.DoModal();
+}
+
+void CZendryCommand() {
+  resbuf* filter = acutBuildList(FILTER_OPERATOR, "<or", RTDXF0, "TEXT", RTDXF0, "MTEXT", FILTER_OPERATOR, "or>", 0);
+  ads_name set = {0, 0};
+  const bool haveSet = acedSSGet("I", nullptr, nullptr, filter, set) == RTNORM;
+  long length = 0;
+  if (acedSSLength(set, &length) != RTNORM) length = 0;
+  if (length == 1) {
+    acedSSName(set, 0, CurrentText.entityName);
+    acedSSFree(set);
+    ReadPreselectedText();
+    OpenDialogLine();
+    acutRelRb(filter);
+    return;
+  }
+  acutRelRb(filter);
+  if (haveSet) acedSSFree(set);
+  if (DoubleClickLaunch == 1) {
+    DoubleClickLaunch = 0;
+    return;
+  }
+  const std::string prompt(POINT_PROMPT);
+  switch (acedGetPoint(nullptr, prompt.c_str(), asDblArray(CurrentText.position))) {
+    case RTNORM:
+      CurrentText.text.clear();
+      CreateText("");
+      OpenDialogLine();
+      break;
+    case RTNONE:
+      if (PickUntilRead()) OpenDialogLine();
+      break;
+    default:
+      break;
+  }
+}
