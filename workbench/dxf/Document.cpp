@@ -61,6 +61,13 @@ std::size_t Document::recordOf(TagIndex i) const {
     return it == r.begin() ? 0 : static_cast<std::size_t>(it - r.begin() - 1);
 }
 
+std::optional<TagIndex> Document::tagAt(std::size_t offset) const {
+    auto it = std::lower_bound(tags_.begin(), tags_.end() - 1, offset,
+                               [](const Tag& t, std::size_t o) { return t.start < o; });
+    if (it == tags_.end() - 1 || it->start != offset) return std::nullopt;
+    return static_cast<TagIndex>(it - tags_.begin());
+}
+
 std::string_view Document::sectionName(const Section& s) const { return trimmed(value(s.begin + 1)); }
 
 const Section* Document::section(std::string_view name) const {

@@ -43,6 +43,8 @@ public:
     Record record(std::size_t k) const;
     // The record that holds tag i.
     std::size_t recordOf(TagIndex i) const;
+    // The tag that starts at a byte offset, if one does.
+    std::optional<TagIndex> tagAt(std::size_t offset) const;
     std::span<const Section> sections() const { return structure_.sections; }
     std::string_view sectionName(const Section& s) const;
     const Section* section(std::string_view name) const;

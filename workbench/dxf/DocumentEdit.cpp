@@ -7,8 +7,9 @@
 
 namespace wb::dxf {
 
-void DocumentEdit::splice(std::size_t from, std::size_t to, std::string bytes) {
+std::size_t DocumentEdit::splice(std::size_t from, std::size_t to, std::string bytes) {
     splices_.push_back(Splice{from, to, std::move(bytes), splices_.size()});
+    return splices_.size() - 1;
 }
 
 void DocumentEdit::setValue(TagIndex i, std::string value) {
@@ -36,17 +37,38 @@ void DocumentEdit::setInteger(TagIndex i, std::int64_t v) {
         setValue(i, std::to_string(v));
 }
 
-void DocumentEdit::insertBefore(TagIndex i, const std::vector<NewTag>& tags) {
-    replaceTags(i, i, tags);
+std::size_t DocumentEdit::insertBefore(TagIndex i, const std::vector<NewTag>& tags) {
+    return replaceTags(i, i, tags);
 }
 
-void DocumentEdit::replaceTags(TagIndex first, TagIndex end, const std::vector<NewTag>& tags) {
+std::size_t DocumentEdit::replaceTags(TagIndex first, TagIndex end, const std::vector<NewTag>& tags) {
     TagView t = doc_.tags();
     std::string bytes;
     for (const NewTag& tag : tags) appendTag(bytes, style_, tag);
     std::size_t from = t.start(first);
     std::size_t to = end > first ? t.end(end - 1) : from;
-    splice(from, to, std::move(bytes));
+    return splice(from, to, std::move(bytes));
+}
+
+std::ptrdiff_t DocumentEdit::shiftBefore(std::size_t at, bool insertionsAt, std::size_t before) const {
+    std::ptrdiff_t shift = 0;
+    for (const Splice& s : splices_) {
+        bool counts = s.from < at || (insertionsAt && s.from == at && s.to == at && s.order < before);
+        if (counts)
+            shift += static_cast<std::ptrdiff_t>(s.bytes.size()) - static_cast<std::ptrdiff_t>(s.to - s.from);
+    }
+    return shift;
+}
+
+std::optional<std::size_t> DocumentEdit::newOffsetOf(std::size_t originalOffset) const {
+    for (const Splice& s : splices_)
+        if (s.from <= originalOffset && originalOffset < s.to) return std::nullopt;
+    return originalOffset + shiftBefore(originalOffset, true, splices_.size());
+}
+
+std::size_t DocumentEdit::newOffsetOfInsertion(std::size_t insertion) const {
+    const Splice& s = splices_[insertion];
+    return s.from + shiftBefore(s.from, true, insertion);
 }
 
 Result<std::string> DocumentEdit::render() const {

@@ -61,6 +61,20 @@ std::vector<TagIndex> findTags(const Document& doc, const Record& r, int code, s
     return found;
 }
 
+TagIndex endOfSubclass(const Document& doc, const Record& r, std::string_view subclass) {
+    Record own = ownData(doc, r);
+    std::optional<TagIndex> end;
+    bool inSubclass = false;
+    for (TagIndex i = own.begin + 1; i < own.end; ++i) {
+        if (doc.code(i) == 100) {
+            if (inSubclass) end = i;
+            inSubclass = trimmed(doc.value(i)) == subclass;
+        }
+    }
+    if (inSubclass) end = own.end;
+    return end.value_or(own.end);
+}
+
 std::string_view handleOf(const Document& doc, const Record& r) {
     for (TagIndex i = r.begin + 1; i < r.end; ++i)
         if (doc.code(i) == 5 || doc.code(i) == 105) return trimmed(doc.value(i));

@@ -18,6 +18,9 @@ std::optional<TagIndex> findTag(const Document& doc, const Record& r, int code,
                                 std::string_view subclass = {});
 // All tags with `code` in a subclass, in order.
 std::vector<TagIndex> findTags(const Document& doc, const Record& r, int code, std::string_view subclass = {});
+// Where a tag missing from a subclass goes: after the subclass's last tag (the last subclass of
+// that name), or at the end of the record's own data when it has no such subclass.
+TagIndex endOfSubclass(const Document& doc, const Record& r, std::string_view subclass);
 std::string_view handleOf(const Document& doc, const Record& r);
 // The record number of 0/BLOCK with this name, and the records of its entities [first, end).
 std::optional<std::size_t> findBlock(const Document& doc, std::string_view name);

@@ -1,0 +1,297 @@
+// Drawings through the database: what is loaded, and what a save after changes in the
+// database writes, checked with our reader and with ezdxf.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "host/dbents.h"
+#include "host/dbsymtb.h"
+#include "workbench/db/Access.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/ForeignEntity.h"
+#include "workbench/dxf/DrawingReader.h"
+#include "workbench/dxf/DrawingWriter.h"
+
+using namespace wb::dxf;
+using wb::db::Access;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kShared = std::string(ZENDRY_SHARED_DIR) + "/corpus/dxf/";
+const std::string kData = std::string(ZENDRY_SOURCE_DIR) + "/tests/workbench/dxf/data/";
+
+std::string readFile(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct EzdxfView {
+    std::string version, codepage;
+    int auditErrors = -1;
+    struct Entity {
+        std::string type, owner, text;
+    };
+    std::map<std::string, Entity> entities;  // by handle
+};
+
+EzdxfView ezdxfView(const std::string& file) {
+    EzdxfView view;
+    std::string command = std::string("/usr/bin/python3 ") + ZENDRY_SOURCE_DIR +
+                          "/tests/workbench/dxf/ezdxf_inspect.py '" + file + "'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char line[8192];
+    while (pipe && std::fgets(line, sizeof line, pipe)) {
+        std::string l(line, std::strcspn(line, "\n"));
+        auto word = [&](std::size_t& pos) {
+            std::size_t space = l.find(' ', pos);
+            std::string w = l.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+            pos = space == std::string::npos ? l.size() : space + 1;
+            return w;
+        };
+        std::size_t pos = 0;
+        std::string key = word(pos);
+        if (key == "version") view.version = l.substr(pos);
+        else if (key == "codepage") view.codepage = l.substr(pos);
+        else if (key == "audit") view.auditErrors = std::stoi(l.substr(pos));
+        else if (key == "entity") {
+            std::string handle = word(pos), type = word(pos), owner = word(pos);
+            view.entities[handle] = {type, owner, l.substr(pos)};
+        }
+    }
+    if (pipe) ::pclose(pipe);
+    return view;
+}
+
+class DxfDrawing : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("zendry-dxf-drawing-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    // A copy of a drawing, loaded into a database.
+    std::unique_ptr<AcDbDatabase> open(const std::string& source, const std::string& name) {
+        fs::copy_file(source, path(name), fs::copy_options::overwrite_existing);
+        auto db = loadDrawing(path(name));
+        EXPECT_TRUE(db.ok()) << (db.ok() ? "" : db.error().message);
+        return db.ok() ? std::move(db).value() : nullptr;
+    }
+
+    template <typename T>
+    static std::vector<T*> all(AcDbDatabase& db) {
+        std::vector<T*> out;
+        auto& impl = db.impl();
+        for (AcDbObjectId block : impl.recordsOf(impl.blockTable()))
+            for (AcDbObjectId id : impl.entitiesOf(block)) {
+                auto* o = const_cast<AcDbObject*>(impl.peek(id));
+                if (o && o->isKindOf(T::desc())) out.push_back(static_cast<T*>(o));
+                if (o && o->isKindOf(AcDbBlockReference::desc()) && T::desc() == AcDbAttribute::desc())
+                    for (AcDbObjectId a : Access::attributes(*static_cast<AcDbBlockReference*>(o)))
+                        out.push_back(static_cast<T*>(const_cast<AcDbObject*>(impl.peek(a))));
+            }
+        return out;
+    }
+
+    // A TEXT appended to model space the way the add-on does it, through the host calls.
+    static AcDbObjectId appendText(AcDbDatabase& db, const char* cp1251) {
+        AcDbBlockTable* table = nullptr;
+        EXPECT_EQ(db.getSymbolTable(table, AcDb::kForRead), Acad::eOk);
+        AcDbBlockTableRecord* model = nullptr;
+        EXPECT_EQ(table->getAt("*Model_Space", model, AcDb::kForWrite), Acad::eOk);
+        table->close();
+        auto* text = new AcDbText(AcGePoint3d(10, 20, 0), cp1251, AcDbObjectId::kNull, 2.5);
+        AcDbObjectId id;
+        EXPECT_EQ(model->appendAcDbEntity(id, text), Acad::eOk);
+        model->close();
+        text->close();
+        return id;
+    }
+
+    static std::string handleOf(AcDbDatabase& db, const AcDbObject* o) {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(db.impl().handleOf(o->objectId())));
+        return buf;
+    }
+
+    fs::path folder_;
+};
+
+}  // namespace
+
+TEST_F(DxfDrawing, LoadsHeaderStylesTextsAndBlocksOfACyrillicDrawing) {
+    auto db = open(kData + "cyrillic_ansi1251_ac1018.dxf", "plan.dxf");
+    ASSERT_TRUE(db);
+    auto& header = db->impl().header();
+    EXPECT_EQ(header.stringOr("ACADVER", ""), "AC1018");
+    EXPECT_EQ(header.stringOr("DWGCODEPAGE", ""), "ANSI_1251");
+    auto texts = all<AcDbText>(*db);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(Access::text(*texts[0]), "Привет, мир");
+    EXPECT_EQ(texts[0]->height(), 2.5);
+    auto mtexts = all<AcDbMText>(*db);
+    ASSERT_EQ(mtexts.size(), 1u);
+    EXPECT_EQ(Access::contents(*mtexts[0]), "Строка\\PВторая строка");
+    EXPECT_FALSE(db->impl().modelSpace().isNull());
+    EXPECT_EQ(handleOf(*db, texts[0]), "20");
+}
+
+TEST_F(DxfDrawing, CorpusDrawingModelsEveryTextKindAndKeepsTheRestForeign) {
+    if (!fs::exists(kShared)) GTEST_SKIP() << "the shared DXF corpus is absent: skipped";
+    auto db = open(kShared + "zcad/sample_base.dxf", "sample.dxf");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(all<AcDbText>(*db).size() - all<AcDbAttributeDefinition>(*db).size() , 8u);
+    EXPECT_EQ(all<AcDbMText>(*db).size(), 21u);
+    EXPECT_EQ(all<AcDbAttributeDefinition>(*db).size(), 5u);
+    EXPECT_EQ(all<AcDbAttribute>(*db).size(), 4u);
+    EXPECT_EQ(all<AcDbDimension>(*db).size(), 8u);
+    EXPECT_EQ(all<AcDbBlockReference>(*db).size(), 5u);
+    auto foreign = all<wb::db::ForeignEntity>(*db);
+    EXPECT_FALSE(foreign.empty());
+    for (auto* f : foreign)
+        if (f->dxfType() == "LINE") {
+            EXPECT_EQ(f->points().size(), 2u);
+            break;
+        }
+    for (auto* d : all<AcDbDimension>(*db)) EXPECT_FALSE(d->dimBlockId().isNull()) << handleOf(*db, d);
+    auto& styles = db->impl();
+    EXPECT_GE(styles.recordsOf(styles.textStyleTable()).size(), 1u);
+}
+
+TEST_F(DxfDrawing, UnchangedDatabaseSavesByteIdentical) {
+    std::vector<std::string> files = {kData + "cyrillic_ansi1251_ac1018.dxf", kData + "cyrillic_utf8_ac1032.dxf"};
+    if (fs::exists(kShared))
+        for (const char* f : {"zcad/sample_base.dxf", "qcad/entities.dxf", "libredwg/example_r12.dxf",
+                              "ezdxf/bin_dxf_r2000.dxf", "ezdxf/text.dxf", "zcad/em.dxf"})
+            files.push_back(kShared + f);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        auto db = open(file, "same.dxf");
+        ASSERT_TRUE(db);
+        auto saved = saveDrawing(*db, path("same.dxf"));
+        ASSERT_TRUE(saved.ok()) << saved.error().message;
+        EXPECT_TRUE(readFile(path("same.dxf")) == readFile(file));
+    }
+}
+
+TEST_F(DxfDrawing, EditedTextsAreWhatEzdxfReadsAndNothingElseChanges) {
+    auto db = open(kData + "cyrillic_ansi1251_ac1018.dxf", "plan.dxf");
+    ASSERT_TRUE(db);
+    auto* text = all<AcDbText>(*db)[0];
+    auto* mtext = all<AcDbMText>(*db)[0];
+    Access::text(*text) = "Ёлка ∅ 中";
+    Access::contents(*mtext) = "Новая\\Pстрока";
+    double height = 3.5;
+    Access::setTextFields(*text, text->position(), text->alignmentPoint(), height, text->rotation(),
+                          text->widthFactor(), text->oblique(), text->horizontalMode(), text->verticalMode(),
+                          text->textStyle());
+    auto saved = saveDrawing(*db, path("plan.dxf"));
+    ASSERT_TRUE(saved.ok()) << saved.error().message;
+    std::string bytes = readFile(path("plan.dxf"));
+    EXPECT_NE(bytes.find(" 40\r\n3.5\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\\U+2205 \\U+4E2D"), std::string::npos);
+
+    auto view = ezdxfView(path("plan.dxf"));
+    EXPECT_EQ(view.auditErrors, 0);
+    EXPECT_EQ(view.entities["20"].text, "Ёлка ∅ 中");
+    EXPECT_EQ(view.entities["21"].text, "Новая\\Pстрока");
+
+    // The database now follows the saved file: a second change saves against it.
+    Access::text(*text) = "Второй раз";
+    auto again = saveDrawing(*db, path("plan.dxf"));
+    ASSERT_TRUE(again.ok()) << again.error().message;
+    EXPECT_EQ(ezdxfView(path("plan.dxf")).entities["20"].text, "Второй раз");
+    EXPECT_EQ(readFile(path("plan.bak")), bytes);
+}
+
+TEST_F(DxfDrawing, AttributeAndDimensionOverrideChangesReachTheFile) {
+    if (!fs::exists(kShared)) GTEST_SKIP() << "the shared DXF corpus is absent: skipped";
+    auto db = open(kShared + "zcad/sample_base.dxf", "sample.dxf");
+    ASSERT_TRUE(db);
+    auto* attribute = all<AcDbAttribute>(*db).at(0);
+    auto* dimension = all<AcDbDimension>(*db).at(0);
+    Access::text(*attribute) = "Значение";
+    Access::override(*dimension) = "<> мм";
+    auto saved = saveDrawing(*db, path("sample.dxf"));
+    ASSERT_TRUE(saved.ok()) << saved.error().message;
+    auto view = ezdxfView(path("sample.dxf"));
+    auto before = ezdxfView(kShared + "zcad/sample_base.dxf");
+    EXPECT_EQ(view.auditErrors, before.auditErrors);
+    EXPECT_EQ(view.entities[handleOf(*db, attribute)].text, "Значение");
+    EXPECT_EQ(view.entities[handleOf(*db, dimension)].text, "<> мм");
+
+    auto reread = loadDrawing(path("sample.dxf"));
+    ASSERT_TRUE(reread.ok());
+    for (auto* d : all<AcDbDimension>(**reread)) {
+        if (handleOf(**reread, d) == handleOf(*db, dimension)) EXPECT_EQ(Access::override(*d), "<> мм");
+    }
+}
+
+TEST_F(DxfDrawing, ErasedInsertGoesWithItsAttributesAndNewTextGetsAFreshHandle) {
+    if (!fs::exists(kShared)) GTEST_SKIP() << "the shared DXF corpus is absent: skipped";
+    auto db = open(kShared + "ezdxf/multi_insert_with_attribs.dxf", "inserts.dxf");
+    ASSERT_TRUE(db);
+    auto& impl = db->impl();
+    auto inserts = all<AcDbBlockReference>(*db);
+    ASSERT_FALSE(inserts.empty());
+    AcDbBlockReference* insert = inserts[0];
+    std::string insertHandle = handleOf(*db, insert);
+    std::vector<std::string> attributeHandles;
+    for (AcDbObjectId a : Access::attributes(*insert)) attributeHandles.push_back(handleOf(*db, impl.peek(a)));
+    ASSERT_FALSE(attributeHandles.empty());
+    AcDbEntity* opened = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(opened, insert->objectId(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(opened->erase(), Acad::eOk);
+    opened->close();
+
+    AcDbObjectId model = impl.modelSpace();
+    AcDbObjectId id = appendText(*db, "\xCD\xEE\xE2\xFB\xE9 \xF2\xE5\xEA\xF1\xF2");  // "Новый текст" in Windows-1251
+    std::string newHandle = handleOf(*db, impl.peek(id));
+
+    auto saved = saveDrawing(*db, path("inserts.dxf"));
+    ASSERT_TRUE(saved.ok()) << saved.error().message;
+    auto view = ezdxfView(path("inserts.dxf"));
+    EXPECT_EQ(view.auditErrors, 0);
+    EXPECT_EQ(view.entities.count(insertHandle), 0u);
+    for (const auto& h : attributeHandles) EXPECT_EQ(view.entities.count(h), 0u) << h;
+    ASSERT_EQ(view.entities.count(newHandle), 1u);
+    EXPECT_EQ(view.entities[newHandle].type, "TEXT");
+    EXPECT_EQ(view.entities[newHandle].text, "Новый текст");
+    EXPECT_EQ(view.entities[newHandle].owner, handleOf(*db, impl.peek(model)));
+    std::string bytes = readFile(path("inserts.dxf"));
+    EXPECT_EQ(bytes.find("\n" + insertHandle + "\n"), std::string::npos) << "no reference to the erased INSERT";
+
+    auto reread = loadDrawing(path("inserts.dxf"));
+    ASSERT_TRUE(reread.ok());
+    EXPECT_GT((*reread)->impl().nextHandle(), impl.handleOf(id)) << "$HANDSEED moved past the new handle";
+}
+
+TEST_F(DxfDrawing, NewDrawingIsWrittenAsAc1018Ansi1251) {
+    AcDbDatabase db;
+    auto& impl = db.impl();
+    AcDbObjectId id = appendText(db, "\xD7\xE5\xF0\xF2\xB8\xE6 \\U+2205");  // "Чертёж ∅" as the add-on passes it
+
+    auto saved = saveDrawing(db, path("new.dxf"));
+    ASSERT_TRUE(saved.ok()) << saved.error().message;
+    auto view = ezdxfView(path("new.dxf"));
+    EXPECT_EQ(view.version, "AC1018");
+    EXPECT_EQ(view.codepage, "ANSI_1251");
+    EXPECT_EQ(view.auditErrors, 0);
+    EXPECT_EQ(view.entities[handleOf(db, impl.peek(id))].text, "Чертёж ∅");
+
+    auto reread = loadDrawing(path("new.dxf"));
+    ASSERT_TRUE(reread.ok()) << reread.error().message;
+    EXPECT_EQ((*reread)->impl().header().intOr("LUNITS", 0), 2);
+    EXPECT_EQ((*reread)->impl().header().realOr("TEXTSIZE", 0), 2.5);
+    auto texts = all<AcDbText>(**reread);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(Access::text(*texts[0]), "Чертёж ∅");
+}

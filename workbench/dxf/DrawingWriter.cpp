@@ -1,0 +1,386 @@
+#include "workbench/dxf/DrawingWriter.h"
+
+#include <cstdio>
+#include <unordered_set>
+
+#include "host/dbents.h"
+#include "host/dbsymtb.h"
+#include "workbench/db/Access.h"
+#include "workbench/db/Stub.h"
+#include "workbench/dxf/DrawingSource.h"
+#include "workbench/dxf/FieldBinding.h"
+#include "workbench/dxf/FieldWriter.h"
+#include "workbench/dxf/HeaderBinding.h"
+#include "workbench/dxf/Loader.h"
+#include "workbench/dxf/NewDrawing.h"
+#include "workbench/dxf/NewRecords.h"
+#include "workbench/dxf/NumberFormat.h"
+#include "workbench/dxf/RecordQuery.h"
+#include "workbench/dxf/RecordRemoval.h"
+#include "workbench/dxf/SymbolIndex.h"
+#include "workbench/dxf/TextEdits.h"
+#include "workbench/dxf/TextScan.h"
+
+namespace wb::dxf {
+
+using wb::db::Access;
+using wb::db::DatabaseImpl;
+
+namespace {
+
+constexpr std::uint32_t kNoRecord = UINT32_MAX;
+
+std::string hex(std::uint64_t h) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(h));
+    return buf;
+}
+
+std::uint64_t parseHex(std::string_view text) {
+    text = trimmed(text);
+    std::uint64_t h = 0;
+    for (char c : text) {
+        int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+        if (d < 0) return 0;
+        h = h * 16 + static_cast<unsigned>(d);
+    }
+    return h;
+}
+
+AcDbStub* stubOf(AcDbObjectId id) { return id.stub(); }
+
+class Writer {
+public:
+    Writer(DatabaseImpl& db, DrawingSource& src)
+        : db_(db), src_(src), doc_(src.document), codec_(src.codec), names_(db), edit_(doc_), removal_(doc_),
+          style_{codec_, names_, doc_.version() > std::string_view("AC1009"), drawingHasHandles()} {}
+
+    Status run() {
+        collectFileHandles();
+        writeStyles();
+        for (AcDbObjectId block : db_.recordsOf(db_.blockTable())) writeBlock(block);
+        if (!unsupported_.empty()) return Error{doc_.fileName() + ": cannot save: " + unsupported_};
+        removal_.apply(edit_);
+        writeHeader();
+        return success();
+    }
+
+    DocumentEdit& edit() { return edit_; }
+    const DocumentEdit& edit() const { return edit_; }
+    // New objects and the insertion that holds their record.
+    const std::vector<std::pair<AcDbStub*, std::size_t>>& inserted() const { return inserted_; }
+
+private:
+    bool drawingHasHandles() const {
+        if (doc_.headerValue("$HANDSEED")) return true;
+        for (std::size_t k = 0; k < doc_.recordCount() && k < 64; ++k)
+            if (!handleOf(doc_, doc_.record(k)).empty() && doc_.recordType(k) != "SECTION") return true;
+        return false;
+    }
+
+    void collectFileHandles() {
+        for (std::size_t k = 0; k < doc_.recordCount(); ++k) {
+            std::uint64_t h = parseHex(handleOf(doc_, doc_.record(k)));
+            if (h) fileHandles_.insert(h);
+            nextHandle_ = std::max(nextHandle_, h + 1);
+        }
+        if (auto seed = doc_.headerValue("$HANDSEED")) nextHandle_ = std::max(nextHandle_, parseHex(doc_.value(*seed)));
+    }
+
+    // A new object keeps its database handle unless the file already uses it.
+    std::string newHandle(const AcDbObject* object) {
+        if (!style_.handles) return {};
+        std::uint64_t h = object ? db_.handleOf(object->objectId()) : 0;
+        if (h == 0 || fileHandles_.count(h)) h = nextHandle_++;
+        fileHandles_.insert(h);
+        nextHandle_ = std::max(nextHandle_, h + 1);
+        highestNew_ = std::max(highestNew_, h);
+        return hex(h);
+    }
+
+    std::string fileHandleOf(AcDbObjectId id) const {
+        const AcDbStub* stub = stubOf(id);
+        if (stub && stub->sourceRecord != kNoRecord) {
+            std::string_view h = handleOf(doc_, doc_.record(stub->sourceRecord));
+            if (!h.empty()) return std::string(h);
+        }
+        return hex(db_.handleOf(id));
+    }
+
+    void note(std::string_view what) {
+        if (unsupported_.empty()) unsupported_ = "new " + std::string(what) + " objects cannot be written to DXF yet";
+    }
+
+    // ---- text styles
+    void writeStyles() {
+        std::optional<std::size_t> endtab;
+        const AcDbStub* tableStub = stubOf(db_.textStyleTable());
+        if (tableStub->sourceRecord != kNoRecord) {
+            std::size_t k = tableStub->sourceRecord;
+            while (k < doc_.recordCount() && doc_.recordType(k) != "ENDTAB") ++k;
+            if (k < doc_.recordCount()) endtab = k;
+        }
+        for (AcDbObjectId id : db_.recordsOf(db_.textStyleTable())) {
+            AcDbStub* stub = stubOf(id);
+            auto& style = static_cast<AcDbTextStyleTableRecord&>(*stub->object);
+            if (stub->sourceRecord != kNoRecord) {
+                if (stub->erased) {
+                    removal_.remove(stub->sourceRecord, stub->sourceRecord + 1);
+                    continue;
+                }
+                FieldWriter writer(edit_, codec_, names_, stub->sourceRecord);
+                writer.subclass("AcDbTextStyleTableRecord");
+                writer.text(2, Access::name(style));
+                bindTextStyle(writer, style);
+            } else if (!stub->erased) {
+                if (!endtab) {
+                    note("text style (the drawing has no STYLE table)");
+                    continue;
+                }
+                auto tags = newTextStyleTags(style, fileHandleOf(db_.textStyleTable()), style_, newHandle(&style));
+                inserted_.emplace_back(stub, edit_.insertBefore(doc_.record(*endtab).begin, tags));
+            }
+        }
+    }
+
+    // ---- entities
+    void writeBlock(AcDbObjectId block) {
+        AcDbStub* blockStub = stubOf(block);
+        auto& record = static_cast<AcDbBlockTableRecord&>(*blockStub->object);
+        std::string name = Access::name(record);
+        bool isModel = names_.find(SymbolKind::Block, "*Model_Space") == block;
+        bool isPaper = names_.find(SymbolKind::Block, "*Paper_Space") == block;
+        std::optional<TagIndex> appendAt = appendPoint(blockStub, isModel || isPaper);
+        for (AcDbObjectId id : Access::entities(record)) {
+            AcDbStub* stub = stubOf(id);
+            if (stub->sourceRecord != kNoRecord) {
+                if (stub->erased)
+                    removeEntity(stub->sourceRecord);
+                else
+                    writeExisting(*stub);
+            } else if (!stub->erased) {
+                if (!appendAt) {
+                    note("entities in block " + name + " (the drawing does not define it)");
+                    continue;
+                }
+                auto tags = newEntityTags(static_cast<const AcDbEntity&>(*stub->object), fileHandleOf(block), isPaper,
+                                          style_, [this](const AcDbObject* o) { return newHandle(o); });
+                if (tags.empty()) {
+                    note(stub->object->isA()->name());
+                    continue;
+                }
+                inserted_.emplace_back(stub, edit_.insertBefore(*appendAt, tags));
+                for (AcDbObjectId attribute : attributesOf(*stub->object)) inserted_.emplace_back(stubOf(attribute), kNoInsertion);
+            }
+        }
+    }
+
+    static std::vector<AcDbObjectId> attributesOf(const AcDbObject& o) {
+        if (!o.isKindOf(AcDbBlockReference::desc())) return {};
+        return Access::attributes(static_cast<const AcDbBlockReference&>(o));
+    }
+
+    // Model and paper space entities go at the end of ENTITIES, a block's before its ENDBLK.
+    std::optional<TagIndex> appendPoint(const AcDbStub* block, bool layout) const {
+        if (layout) {
+            const Section* entities = doc_.section("ENTITIES");
+            if (entities) return entities->end;
+            return std::nullopt;
+        }
+        auto def = src_.blockDefinitions.find(block);
+        if (def == src_.blockDefinitions.end()) return std::nullopt;
+        auto [first, endblk] = blockEntities(doc_, def->second);
+        return doc_.record(endblk).begin;
+    }
+
+    void removeEntity(std::size_t k) {
+        std::size_t end = k + 1;
+        std::string_view type = doc_.recordType(k);
+        if (type == "INSERT" || type == "POLYLINE") {
+            while (end < doc_.recordCount() && (doc_.recordType(end) == "ATTRIB" || doc_.recordType(end) == "VERTEX")) ++end;
+            if (end < doc_.recordCount() && doc_.recordType(end) == "SEQEND") ++end;
+        }
+        removal_.remove(k, end);
+    }
+
+    void writeExisting(AcDbStub& stub) {
+        std::size_t k = stub.sourceRecord;
+        AcDbObject& object = *stub.object;
+        FieldWriter writer(edit_, codec_, names_, k);
+        auto& entity = static_cast<AcDbEntity&>(object);
+        bindEntity(writer, entity);
+        if (object.isA() == AcDbText::desc()) {
+            bindText(writer, static_cast<AcDbText&>(object));
+        } else if (object.isA() == AcDbAttributeDefinition::desc()) {
+            bindAttributeDefinition(writer, static_cast<AcDbAttributeDefinition&>(object));
+        } else if (object.isA() == AcDbMText::desc()) {
+            auto& mtext = static_cast<AcDbMText&>(object);
+            bindMText(writer, mtext);
+            if (Access::contents(mtext) != mtextContents(doc_, codec_, k))
+                setMTextContents(edit_, codec_, k, Access::contents(mtext));
+        } else if (object.isKindOf(AcDbDimension::desc())) {
+            auto& dimension = static_cast<AcDbDimension&>(object);
+            bindDimension(writer, dimension);
+            if (Access::override(dimension) != entityString(doc_, codec_, k, 1).value_or(""))
+                setDimensionOverride(edit_, codec_, k, Access::override(dimension));
+        } else if (object.isA() == AcDbBlockReference::desc()) {
+            auto& insert = static_cast<AcDbBlockReference&>(object);
+            bindBlockReference(writer, insert);
+            writeAttributes(insert, k);
+        }
+    }
+
+    void writeAttributes(AcDbBlockReference& insert, std::size_t k) {
+        std::optional<std::size_t> seqend;
+        for (std::size_t next = k + 1; next < doc_.recordCount(); ++next) {
+            std::string_view type = doc_.recordType(next);
+            if (type == "SEQEND") seqend = next;
+            if (type != "ATTRIB") break;
+        }
+        for (AcDbObjectId id : Access::attributes(insert)) {
+            AcDbStub* stub = stubOf(id);
+            auto& attribute = static_cast<AcDbAttribute&>(*stub->object);
+            if (stub->sourceRecord != kNoRecord) {
+                if (stub->erased) {
+                    removal_.remove(stub->sourceRecord, stub->sourceRecord + 1);
+                    continue;
+                }
+                FieldWriter writer(edit_, codec_, names_, stub->sourceRecord);
+                bindEntity(writer, attribute);
+                bindAttribute(writer, attribute);
+            } else if (!stub->erased) {
+                if (!seqend) {
+                    note("attributes on a block reference that had none");
+                    continue;
+                }
+                auto tags = newAttributeTags(attribute, fileHandleOf(insert.objectId()), style_, newHandle(&attribute));
+                inserted_.emplace_back(stub, edit_.insertBefore(doc_.record(*seqend).begin, tags));
+            }
+        }
+    }
+
+    // ---- header
+    void writeHeader() {
+        for (const HeaderVariable& var : kModelledHeader) {
+            std::string name(var.name);
+            if (name == "ACADVER" || name == "DWGCODEPAGE" || name == "HANDSEED") continue;
+            const wb::db::HeaderValue* now = db_.header().find(name);
+            const wb::db::HeaderValue* was = src_.header.find(name);
+            if (!now || (was && *now == *was)) continue;
+            setHeader(name, var.code, *now);
+        }
+        auto seed = doc_.headerValue("$HANDSEED");
+        std::uint64_t fileSeed = seed ? parseHex(doc_.value(*seed)) : 0;
+        if (seed && highestNew_ + 1 > fileSeed && highestNew_ > 0) edit_.setValue(*seed, hex(highestNew_ + 1));
+        if (nextHandle_ > 0) db_.reserveHandle(nextHandle_ - 1);
+    }
+
+    void setHeader(const std::string& name, int code, const wb::db::HeaderValue& value) {
+        std::vector<NewTag> tags;
+        if (const auto* p = std::get_if<AcGePoint3d>(&value)) {
+            tags = {{10, formatReal(p->x)}, {20, formatReal(p->y)}, {30, formatReal(p->z)}};
+        } else if (const auto* d = std::get_if<double>(&value)) {
+            tags = {{code, formatReal(*d)}};
+        } else if (const auto* i = std::get_if<int>(&value)) {
+            tags = {{code, std::to_string(*i)}};
+        } else {
+            tags = {{code, codec_.encode(std::get<std::string>(value))}};
+        }
+        if (auto values = doc_.headerValues("$" + name)) {
+            edit_.replaceTags(values->first, values->second, tags);
+            return;
+        }
+        const Section* header = doc_.section("HEADER");
+        if (!header) return;
+        tags.insert(tags.begin(), NewTag{9, "$" + name});
+        edit_.insertBefore(header->end, tags);
+    }
+
+    static constexpr std::size_t kNoInsertion = static_cast<std::size_t>(-1);
+
+    DatabaseImpl& db_;
+    DrawingSource& src_;
+    const Document& doc_;
+    const TextCodec& codec_;
+    SymbolIndex names_;
+    DocumentEdit edit_;
+    RecordRemoval removal_;
+    NewRecordStyle style_;
+    std::unordered_set<std::uint64_t> fileHandles_;
+    std::uint64_t nextHandle_ = 1;
+    std::uint64_t highestNew_ = 0;
+    std::vector<std::pair<AcDbStub*, std::size_t>> inserted_;
+    std::string unsupported_;
+
+public:
+    static constexpr std::size_t noInsertion() { return kNoInsertion; }
+};
+
+// After a save the database follows the new file: each object's record number there, the
+// blocks' definitions and the header as written.
+void followSavedFile(DatabaseImpl& db, DrawingSource& old, const Writer& writer, Document saved) {
+    auto next = std::make_shared<DrawingSource>(std::move(saved), old.codec);
+    const Document& doc = next->document;
+    const DocumentEdit& edit = writer.edit();
+    auto recordAtNewOffset = [&](std::optional<std::size_t> offset) -> std::uint32_t {
+        if (!offset) return kNoRecord;
+        auto tag = doc.tagAt(*offset);
+        return tag ? static_cast<std::uint32_t>(doc.recordOf(*tag)) : kNoRecord;
+    };
+    auto follow = [&](AcDbStub* stub) {
+        if (stub->sourceRecord == kNoRecord) return;
+        std::size_t oldStart = old.document.tags().start(old.document.record(stub->sourceRecord).begin);
+        stub->sourceRecord = stub->erased ? kNoRecord : recordAtNewOffset(edit.newOffsetOf(oldStart));
+    };
+    std::vector<AcDbStub*> all;
+    for (AcDbObjectId table : {db.blockTable(), db.textStyleTable()}) {
+        all.push_back(table.stub());
+        for (AcDbObjectId id : db.recordsOf(table)) all.push_back(id.stub());
+    }
+    for (AcDbObjectId block : db.recordsOf(db.blockTable()))
+        for (AcDbObjectId id : db.entitiesOf(block)) {
+            all.push_back(id.stub());
+            if (const AcDbObject* o = db.peek(id); o && o->isKindOf(AcDbBlockReference::desc()))
+                for (AcDbObjectId a : Access::attributes(*static_cast<const AcDbBlockReference*>(o))) all.push_back(a.stub());
+        }
+    for (AcDbStub* stub : all) follow(stub);
+    // New records: the insertion's first tag, and an INSERT's ATTRIBs in the records after it.
+    std::uint32_t lastInsert = kNoRecord;
+    for (const auto& [stub, insertion] : writer.inserted()) {
+        if (insertion == Writer::noInsertion()) {
+            if (lastInsert != kNoRecord) stub->sourceRecord = ++lastInsert;
+            continue;
+        }
+        stub->sourceRecord = recordAtNewOffset(edit.newOffsetOfInsertion(insertion));
+        lastInsert = stub->sourceRecord;
+    }
+    for (const auto& [block, record] : old.blockDefinitions) {
+        std::size_t oldStart = old.document.tags().start(old.document.record(record).begin);
+        if (std::uint32_t k = recordAtNewOffset(edit.newOffsetOf(oldStart)); k != kNoRecord) next->blockDefinitions[block] = k;
+    }
+    for (const HeaderVariable& var : kModelledHeader)
+        if (const auto* v = db.header().find(std::string(var.name))) next->header.set(std::string(var.name), *v);
+    attachSource(db, std::move(next));
+}
+
+}  // namespace
+
+Status saveDrawing(AcDbDatabase& database, const std::string& path, const SaveOptions& options) {
+    DatabaseImpl& db = database.impl();
+    if (!sourceOf(db)) {
+        auto fresh = newDrawingSource(db);
+        if (!fresh) return fresh.error();
+    }
+    DrawingSource& src = *sourceOf(db);
+    // Keep the old source alive while the new one replaces it.
+    std::shared_ptr<void> keep = db.source;
+    Writer writer(db, src);
+    if (auto status = writer.run(); !status) return status.error();
+    auto saved = saveDocument(src.document, &writer.edit(), path, options);
+    if (!saved) return saved.error();
+    followSavedFile(db, src, writer, std::move(saved).value());
+    db.path = path;
+    return success();
+}
+
+}  // namespace wb::dxf
