@@ -130,7 +130,7 @@ private:
                 }
                 FieldWriter writer(edit_, codec_, names_, stub->sourceRecord);
                 writer.subclass("AcDbTextStyleTableRecord");
-                writer.text(2, Access::name(style));
+                writer.text(2, Access::name(style), "");
                 bindTextStyle(writer, style);
             } else if (!stub->erased) {
                 if (!endtab) {

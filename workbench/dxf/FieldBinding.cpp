@@ -34,7 +34,7 @@ void bindTextCommon(FieldVisitor& v, AcDbText& t, std::string_view verticalSubcl
     v.subclass("AcDbText");
     v.point(10, f.position);
     v.real(40, f.height, 0.0);
-    v.text(1, Access::text(t));
+    v.text(1, Access::text(t), "");
     v.angle(50, f.rotation);
     v.real(41, f.widthFactor, 1.0);
     v.angle(51, f.oblique);
@@ -51,21 +51,21 @@ void bindTextCommon(FieldVisitor& v, AcDbText& t, std::string_view verticalSubcl
 
 void bindEntity(FieldVisitor& v, AcDbEntity& e) {
     v.subclass("AcDbEntity");
-    v.text(8, Access::layer(e));
+    v.text(8, Access::layer(e), "0");
 }
 
 void bindText(FieldVisitor& v, AcDbText& t) { bindTextCommon(v, t, "AcDbText", 73); }
 
 void bindAttributeDefinition(FieldVisitor& v, AcDbAttributeDefinition& a) {
     bindTextCommon(v, a, "AcDbAttributeDefinition", 74);
-    v.text(3, Access::prompt(a));
-    v.text(2, Access::tag(a));
+    v.text(3, Access::prompt(a), "");
+    v.text(2, Access::tag(a), "");
     v.integer(70, Access::flags(a), 0);
 }
 
 void bindAttribute(FieldVisitor& v, AcDbAttribute& a) {
     bindTextCommon(v, a, "AcDbAttribute", 74);
-    v.text(2, Access::tag(a));
+    v.text(2, Access::tag(a), "");
     v.integer(70, Access::flags(a), 0);
 }
 
@@ -114,8 +114,8 @@ void bindTextStyle(FieldVisitor& v, AcDbTextStyleTableRecord& s) {
     v.angle(50, oblique);
     v.integer(71, generation, 0);
     v.real(42, lastHeight, 2.5);
-    v.text(3, Access::fileName(s));
-    v.text(4, Access::bigFontName(s));
+    v.text(3, Access::fileName(s), "");
+    v.text(4, Access::bigFontName(s), "");
     Access::setStyleFields(s, size, xScale, oblique, lastHeight, generation);
 }
 

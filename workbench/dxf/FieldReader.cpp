@@ -16,8 +16,9 @@ double FieldReader::realAt(int code, double fallback) const {
     return tag ? doc_.real(*tag).value_or(fallback) : fallback;
 }
 
-void FieldReader::text(int code, std::string& value) {
-    if (auto tag = find(code)) value = codec_.decode(doc_.value(*tag));
+void FieldReader::text(int code, std::string& value, std::string_view fallback) {
+    auto tag = find(code);
+    value = tag ? codec_.decode(doc_.value(*tag)) : std::string(fallback);
 }
 
 void FieldReader::real(int code, double& value, double fallback) { value = realAt(code, fallback); }

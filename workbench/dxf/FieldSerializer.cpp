@@ -11,7 +11,7 @@ void FieldSerializer::subclass(std::string_view name) {
     current_ = name;
 }
 
-void FieldSerializer::text(int code, std::string& value) { out_.push_back({code, codec_.encode(value)}); }
+void FieldSerializer::text(int code, std::string& value, std::string_view) { out_.push_back({code, codec_.encode(value)}); }
 
 void FieldSerializer::real(int code, double& value, double) { out_.push_back({code, formatReal(value)}); }
 

@@ -15,7 +15,7 @@ public:
         : codec_(codec), names_(names), markers_(subclassMarkers), out_(out) {}
 
     void subclass(std::string_view name) override;
-    void text(int code, std::string& value) override;
+    void text(int code, std::string& value, std::string_view fallback) override;
     void real(int code, double& value, double fallback) override;
     void angle(int code, double& radians) override;
     void integer(int code, int& value, int fallback) override;

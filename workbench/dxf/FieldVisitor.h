@@ -25,7 +25,7 @@ public:
     virtual ~FieldVisitor() = default;
     // The subclass (100 marker) the following fields belong to.
     virtual void subclass(std::string_view name) = 0;
-    virtual void text(int code, std::string& value) = 0;
+    virtual void text(int code, std::string& value, std::string_view fallback) = 0;
     virtual void real(int code, double& value, double fallback) = 0;
     // Radians in the database, degrees in the file.
     virtual void angle(int code, double& radians) = 0;

@@ -12,9 +12,9 @@ void FieldWriter::add(int code, std::string value) {
     edit_.insertBefore(endOfSubclass(doc_, record_, subclass_), {NewTag{code, std::move(value)}});
 }
 
-void FieldWriter::text(int code, std::string& value) {
+void FieldWriter::text(int code, std::string& value, std::string_view fallback) {
     auto tag = find(code);
-    std::string stored = tag ? codec_.decode(doc_.value(*tag)) : std::string();
+    std::string stored = tag ? codec_.decode(doc_.value(*tag)) : std::string(fallback);
     if (value == stored) return;
     if (tag)
         edit_.setValue(*tag, codec_.encode(value));

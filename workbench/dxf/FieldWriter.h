@@ -14,7 +14,7 @@ public:
         : edit_(edit), doc_(edit.document()), codec_(codec), names_(names), record_(doc_.record(record)) {}
 
     void subclass(std::string_view name) override { subclass_ = name; }
-    void text(int code, std::string& value) override;
+    void text(int code, std::string& value, std::string_view fallback) override;
     void real(int code, double& value, double fallback) override;
     void angle(int code, double& radians) override;
     void integer(int code, int& value, int fallback) override;

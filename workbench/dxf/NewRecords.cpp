@@ -24,7 +24,7 @@ void entityPart(std::vector<NewTag>& tags, AcDbEntity& e, bool paperSpace, const
     out.subclass("AcDbEntity");
     if (paperSpace) tags.push_back({67, "1"});
     std::string& layer = Access::layer(e);
-    out.text(8, layer);
+    out.text(8, layer, "0");
 }
 
 template <typename Entity, typename Bind>

@@ -9,7 +9,13 @@
 #include <fstream>
 
 #include "corpus_files.h"
+#include "host/dbents.h"
+#include "workbench/db/Access.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/Stub.h"
 #include "workbench/dxf/DocumentEdit.h"
+#include "workbench/dxf/DrawingReader.h"
+#include "workbench/dxf/DrawingWriter.h"
 #include "workbench/dxf/Loader.h"
 #include "workbench/dxf/RecordQuery.h"
 #include "workbench/dxf/TextEdits.h"
@@ -104,25 +110,52 @@ std::optional<Change> changeOne(const std::string& file, const Kind& kind, const
     return change;
 }
 
-void PrintTo(const Param& p, std::ostream* os) { *os << p.collection.name << " " << p.kind.type; }
+// Changes the first entity of the kind through the database and saves the drawing.
+std::optional<Change> changeOneInDatabase(const std::string& file, const Kind& kind, const fs::path& out, int n) {
+    std::string copy = (out / (std::to_string(n) + ".dxf")).string();
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+    auto db = loadDrawing(copy);
+    if (!db) return std::nullopt;
+    auto& impl = (*db)->impl();
+    auto doc = loadDocument(file);
+    auto k = sampleOf(*doc, kind.type);
+    if (!k) return std::nullopt;
+    AcDbObject* target = nullptr;
+    for (AcDbObjectId block : impl.recordsOf(impl.blockTable()))
+        for (AcDbObjectId id : impl.entitiesOf(block)) {
+            std::vector<AcDbObjectId> ids{id};
+            if (auto* ref = dynamic_cast<const AcDbBlockReference*>(impl.peek(id)))
+                for (AcDbObjectId a : wb::db::Access::attributes(*ref)) ids.push_back(a);
+            for (AcDbObjectId candidate : ids)
+                if (impl.stubOf(candidate)->sourceRecord == *k) target = const_cast<AcDbObject*>(impl.peek(candidate));
+        }
+    if (!target) return std::nullopt;
+    std::string_view type = kind.type;
+    if (type == "MTEXT") wb::db::Access::contents(*static_cast<AcDbMText*>(target)) = kind.newText;
+    else if (type == "DIMENSION") wb::db::Access::override(*static_cast<AcDbDimension*>(target)) = kind.newText;
+    else wb::db::Access::text(*static_cast<AcDbText*>(target)) = kind.newText;
+    auto saved = saveDrawing(**db, copy, SaveOptions{.keepBackup = false});
+    EXPECT_TRUE(saved.ok()) << (saved.ok() ? "" : saved.error().message);
+    if (!saved) return std::nullopt;
+    std::string handle(handleOf(*doc, doc->record(*k)));
+    return Change{file, copy, handle.empty() ? "-" : handle, TextCodec::forDocument(*doc).charset()};
+}
 
-class DxfCorpusEdit : public testing::TestWithParam<Param> {};
+using ChangeOne = std::optional<Change> (*)(const std::string&, const Kind&, const fs::path&, int);
 
-}  // namespace
-
-TEST_P(DxfCorpusEdit, ReferenceReaderSeesOnlyTheChange) {
-    const Param& p = GetParam();
+// Changes one entity in every drawing of the collection and lets ezdxf judge the results.
+void checkWithEzdxf(const Param& p, ChangeOne changeOneIn, const char* how) {
     if (auto why = corpus::absenceOf(p.collection); !why.empty()) GTEST_SKIP() << why;
     if (::access(kPython, X_OK) != 0) GTEST_SKIP() << kPython << " is missing: skipped";
-    fs::path out = fs::temp_directory_path() /
-                   ("zendry-dxf-edit-" + p.collection.name + "-" + p.kind.type + "-" + std::to_string(::getpid()));
+    fs::path out = fs::temp_directory_path() / ("zendry-dxf-edit-" + std::string(how) + "-" + p.collection.name + "-" +
+                                                p.kind.type + "-" + std::to_string(::getpid()));
     fs::create_directories(out);
     std::vector<Change> changes;
     for (const std::string& file : corpus::filesOf(p.collection))
-        if (auto c = changeOne(file, p.kind, out, static_cast<int>(changes.size()))) changes.push_back(*c);
+        if (auto c = changeOneIn(file, p.kind, out, static_cast<int>(changes.size()))) changes.push_back(*c);
     if (changes.empty()) {
         fs::remove_all(out);
-        GTEST_SKIP() << "no " << p.kind.type << " with a handle in " << p.collection.name;
+        GTEST_SKIP() << "no " << p.kind.type << " in " << p.collection.name;
     }
     std::string list = (out / "pairs.txt").string();
     {
@@ -149,9 +182,21 @@ TEST_P(DxfCorpusEdit, ReferenceReaderSeesOnlyTheChange) {
         EXPECT_EQ(verdicts[i], "OK") << changes[i].original << " (" << p.kind.type << " " << changes[i].handle << ")";
     }
     EXPECT_LT(skipped, changes.size()) << "ezdxf read none of the originals";
-    std::cout << p.collection.name << " " << p.kind.type << ": " << changes.size() - skipped
+    std::cout << p.collection.name << " " << p.kind.type << " (" << how << "): " << changes.size() - skipped
               << " drawings checked by ezdxf, " << skipped << " it cannot read itself\n";
     fs::remove_all(out);
+}
+
+void PrintTo(const Param& p, std::ostream* os) { *os << p.collection.name << " " << p.kind.type; }
+
+class DxfCorpusEdit : public testing::TestWithParam<Param> {};
+
+}  // namespace
+
+TEST_P(DxfCorpusEdit, ReferenceReaderSeesOnlyTheChange) { checkWithEzdxf(GetParam(), changeOne, "document"); }
+
+TEST_P(DxfCorpusEdit, ReferenceReaderSeesOnlyTheChangeMadeInTheDatabase) {
+    checkWithEzdxf(GetParam(), changeOneInDatabase, "database");
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, DxfCorpusEdit, testing::ValuesIn(params()),

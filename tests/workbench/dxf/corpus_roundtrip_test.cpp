@@ -10,6 +10,8 @@
 #include "corpus_files.h"
 #include "workbench/dxf/DocumentEdit.h"
 #include "workbench/dxf/DocumentSave.h"
+#include "workbench/dxf/DrawingReader.h"
+#include "workbench/dxf/DrawingWriter.h"
 #include "workbench/dxf/Loader.h"
 
 using namespace wb::dxf;
@@ -56,6 +58,28 @@ TEST_P(DxfCorpus, LoadsAndSavesUnchangedByteForByte) {
     }
     fs::remove_all(out);
     std::cout << c.name << ": " << loaded << " loaded and saved byte-identical, " << refused << " refused\n";
+}
+
+TEST_P(DxfCorpus, LoadsIntoTheDatabaseAndSavesUnchangedByteForByte) {
+    const corpus::Collection& c = GetParam();
+    if (auto why = corpus::absenceOf(c); !why.empty()) GTEST_SKIP() << why;
+    fs::path out = fs::temp_directory_path() / ("zendry-dxf-corpus-db-" + c.name + "-" + std::to_string(::getpid()));
+    fs::create_directories(out);
+    std::string copy = (out / "copy.dxf").string();
+    std::size_t checked = 0;
+    for (const std::string& file : corpus::filesOf(c)) {
+        if (corpus::refusalReason(file)) continue;
+        SCOPED_TRACE(file);
+        fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+        auto db = loadDrawing(copy);
+        ASSERT_TRUE(db.ok()) << db.error().message;
+        auto saved = saveDrawing(**db, copy, SaveOptions{.keepBackup = false});
+        ASSERT_TRUE(saved.ok()) << saved.error().message;
+        EXPECT_TRUE(readFile(copy) == readFile(file)) << "the database changed the file on a save without edits";
+        ++checked;
+    }
+    fs::remove_all(out);
+    std::cout << c.name << ": " << checked << " drawings through the database unchanged\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, DxfCorpus, testing::ValuesIn(corpus::collections()),
