@@ -1,0 +1,77 @@
+#include "workbench/render/DrawingContext.h"
+
+#include <filesystem>
+
+#include "host/dbsymtb.h"
+#include "workbench/db/Access.h"
+#include "workbench/db/DatabaseImpl.h"
+
+namespace wb::render {
+
+namespace {
+
+// The TrueType xdata packs italic and bold above the charset and pitch bytes.
+constexpr int kItalicFlag = 0x01000000;
+constexpr int kBoldFlag = 0x02000000;
+
+}  // namespace
+
+DrawingContext::DrawingContext(const AcDbDatabase& db, FontLibrary& library)
+    : database(db), fonts(library), dwgCodepage(db.impl().header().stringOr("DWGCODEPAGE", "ANSI_1252")),
+      folder(db.impl().path.empty() ? std::string()
+                                    : std::filesystem::path(db.impl().path).parent_path().string()),
+      codePage(library.codePage(dwgCodepage))
+{
+}
+
+const AcDbObject* DrawingContext::styleRecord(AcDbObjectId style) const
+{
+    const wb::db::DatabaseImpl& db = database.impl();
+    const AcDbObject* record = db.peek(style);
+    if (!record || !record->isKindOf(AcDbTextStyleTableRecord::desc()))
+        record = db.peek(db.findRecord(db.textStyleTable(), db.header().stringOr("TEXTSTYLE", "Standard")));
+    if (!record || !record->isKindOf(AcDbTextStyleTableRecord::desc()))
+        return nullptr;
+    return record;
+}
+
+const Font& DrawingContext::fontOfStyle(AcDbObjectId style) const
+{
+    StyleFontSpec spec;
+    spec.fileName = "txt";
+    if (const auto* record = static_cast<const AcDbTextStyleTableRecord*>(styleRecord(style))) {
+        spec.fileName = wb::db::Access::fileName(*record);
+        spec.bigFontName = wb::db::Access::bigFontName(*record);
+        spec.typeface = wb::db::Access::typeface(*record);
+        const int flags = wb::db::Access::fontFlags(*record);
+        spec.bold = (flags & kBoldFlag) != 0;
+        spec.italic = (flags & kItalicFlag) != 0;
+    }
+    return fonts.fontFor(spec, dwgCodepage, folder);
+}
+
+const Font& DrawingContext::fontOfFormat(AcDbObjectId style, const std::string& family, const std::string& file,
+                                         bool bold, bool italic) const
+{
+    if (!family.empty())
+        return fonts.trueTypeFamily(family, bold, italic);
+    if (!file.empty()) {
+        StyleFontSpec spec;
+        spec.fileName = file;
+        return fonts.fontFor(spec, dwgCodepage, folder);
+    }
+    return fontOfStyle(style);
+}
+
+double DrawingContext::effectiveHeight(double height, AcDbObjectId style) const
+{
+    if (height > 0.0)
+        return height;
+    if (const auto* record = static_cast<const AcDbTextStyleTableRecord*>(styleRecord(style)))
+        if (record->textSize() > 0.0)
+            return record->textSize();
+    const double textSize = database.impl().header().realOr("TEXTSIZE", 2.5);
+    return textSize > 0.0 ? textSize : 2.5;
+}
+
+}  // namespace wb::render

@@ -1,0 +1,16 @@
+// The text of a drawing's entity laid out where the entity puts it, in the coordinates of the
+// block the entity lies in: TEXT, ATTDEF (its tag), ATTRIB, MTEXT, and the text of a dimension
+// (from its block when it has one, else its override or measurement at the text position).
+// Invisible attributes and entities without text give nothing.
+#pragma once
+#include <optional>
+
+#include "host/dbents.h"
+#include "workbench/render/DrawingContext.h"
+#include "workbench/render/TextLayout.h"
+
+namespace wb::render {
+
+std::optional<TextLayout> layoutEntityText(const AcDbEntity& entity, const DrawingContext& context);
+
+}  // namespace wb::render

@@ -1,0 +1,228 @@
+#include "workbench/render/FontLibrary.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "workbench/render/LffFont.h"
+#include "workbench/render/OutlineFont.h"
+#include "workbench/render/ShxFont.h"
+#include "workbench/render/SupportPath.h"
+#include "workbench/render/TrueTypeFaces.h"
+
+namespace wb::render {
+
+namespace {
+
+constexpr const char* kStrokeFontFile = "lc_opengost-ar.lff";
+// Debian's librecad-data installs its stroke fonts here.
+constexpr const char* kSystemStrokeFontFolder = "/usr/share/librecad/fonts";
+
+std::string lower(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::optional<std::string> readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(std::vector<std::string> supportFolders)
+    : m_supportFolders(std::move(supportFolders)), m_dataFolders(installedDataFolders()),
+      m_sink([](const std::string& message) { std::cerr << message << '\n'; })
+{
+}
+
+FontLibrary& FontLibrary::shared()
+{
+    static FontLibrary library;
+    return library;
+}
+
+void FontLibrary::setSupportFolders(std::vector<std::string> folders)
+{
+    m_supportFolders = std::move(folders);
+    m_resolved.clear();
+}
+
+std::vector<std::string> FontLibrary::searchFolders(const std::string& drawingFolder) const
+{
+    std::vector<std::string> folders;
+    if (!drawingFolder.empty())
+        folders.push_back(drawingFolder);
+    folders.insert(folders.end(), m_supportFolders.begin(), m_supportFolders.end());
+    folders.insert(folders.end(), m_dataFolders.begin(), m_dataFolders.end());
+    return folders;
+}
+
+void FontLibrary::reportOnce(const std::string& key, const std::string& message)
+{
+    if (m_reported.insert(lower(key)).second && m_sink)
+        m_sink(message);
+}
+
+const Font& FontLibrary::keep(const std::string& key, std::unique_ptr<Font> font)
+{
+    font->setSubstitute(&strokeFont());
+    return *m_fonts.emplace(key, std::move(font)).first->second;
+}
+
+const Font& FontLibrary::strokeFont()
+{
+    if (m_strokeFont)
+        return *m_strokeFont;
+    std::vector<std::string> folders = searchFolders({});
+    folders.push_back(kSystemStrokeFontFolder);
+    if (const auto path = findFontFile(folders, kStrokeFontFile, ".lff"))
+        if (const auto text = readFile(*path)) {
+            auto parsed = LffFont::parse(*text, kStrokeFontFile);
+            if (auto* font = std::get_if<std::unique_ptr<LffFont>>(&parsed)) {
+                m_strokeFont = std::move(*font);
+                m_strokeFontName = kStrokeFontFile;
+                return *m_strokeFont;
+            }
+            reportOnce(kStrokeFontFile, std::get<std::string>(parsed));
+        }
+    const FaceMatch face = faceOfFamily(kFallbackFamily, false, false);
+    m_strokeFont = OutlineFont::fromRawFont(face.face, face.family);
+    m_strokeFontName = face.family;
+    reportOnce(kStrokeFontFile, std::string("Stroke font ") + kStrokeFontFile +
+                                    " not found (Debian package librecad-data); missing SHX fonts are drawn with " +
+                                    face.family + ".");
+    return *m_strokeFont;
+}
+
+std::shared_ptr<const CodePage> FontLibrary::codePage(const std::string& dwgCodepage)
+{
+    auto& slot = m_codePages[lower(dwgCodepage)];
+    if (!slot)
+        slot = std::make_shared<CodePage>(dwgCodepage);
+    return slot;
+}
+
+std::shared_ptr<const ShxFile> FontLibrary::loadShx(const std::string& requested, const std::string& path)
+{
+    const auto known = m_shxFiles.find(path);
+    if (known != m_shxFiles.end())
+        return known->second;
+    std::shared_ptr<const ShxFile> loaded;
+    const auto bytes = readFile(path);
+    if (!bytes) {
+        reportOnce(requested, "Font file " + path + " cannot be read; drawn with the stroke font " + m_strokeFontName + ".");
+    } else {
+        auto parsed = parseShx(*bytes);
+        if (auto* font = std::get_if<ShxFile>(&parsed)) {
+            if (!font->damage.empty())
+                reportOnce(requested, "Font file " + path + " is damaged: " + font->damage + "; the rest of it is used.");
+            loaded = std::make_shared<const ShxFile>(std::move(*font));
+        } else {
+            reportOnce(requested, "Font file " + path + " is not usable: " + std::get<std::string>(parsed) +
+                                      "; drawn with the stroke font " + m_strokeFontName + ".");
+        }
+    }
+    m_shxFiles.emplace(path, loaded);
+    return loaded;
+}
+
+const Font& FontLibrary::fontFor(const StyleFontSpec& spec, const std::string& dwgCodepage,
+                                 const std::string& drawingFolder)
+{
+    const std::string key = spec.fileName + '|' + spec.bigFontName + '|' + spec.typeface + '|' +
+                            (spec.bold ? "b" : "") + (spec.italic ? "i" : "") + '|' + dwgCodepage + '|' + drawingFolder;
+    const auto resolved = m_resolved.find(key);
+    if (resolved != m_resolved.end())
+        return *resolved->second;
+    const std::vector<std::string> folders = searchFolders(drawingFolder);
+    const Font* font = nullptr;
+    if (!spec.typeface.empty())
+        font = &trueTypeFamily(spec.typeface, spec.bold, spec.italic);
+    else if (isTrueTypeFileName(spec.fileName))
+        font = &trueTypeFile(spec.fileName, folders);
+    else
+        font = &shxFont(spec, dwgCodepage, folders);
+    m_resolved.emplace(key, font);
+    return *font;
+}
+
+const Font& FontLibrary::shxFont(const StyleFontSpec& spec, const std::string& dwgCodepage,
+                                 const std::vector<std::string>& folders)
+{
+    strokeFont();  // messages below name it
+    const auto path = findFontFile(folders, spec.fileName, ".shx");
+    const auto bigPath = spec.bigFontName.empty() ? std::nullopt : findFontFile(folders, spec.bigFontName, ".shx");
+    const std::string key = "shx:" + (path ? *path : lower(spec.fileName)) + "|" + (bigPath ? *bigPath : "") + "|" +
+                            lower(dwgCodepage);
+    const auto cached = m_fonts.find(key);
+    if (cached != m_fonts.end())
+        return *cached->second;
+
+    if (!path) {
+        reportOnce(spec.fileName, "Font file " + (spec.fileName.empty() ? std::string("(none)") : spec.fileName) +
+                                      " not found on the support path; drawn with the stroke font " +
+                                      m_strokeFontName + ".");
+        return strokeFont();
+    }
+    const auto primary = loadShx(spec.fileName, *path);
+    if (!primary || primary->kind == ShxKind::Bigfont) {
+        if (primary)
+            reportOnce(spec.fileName, "Font file " + *path + " is a big font, not a text font; drawn with the stroke font " +
+                                          m_strokeFontName + ".");
+        return strokeFont();
+    }
+    std::shared_ptr<const ShxFile> bigFont;
+    if (!spec.bigFontName.empty()) {
+        if (!bigPath)
+            reportOnce(spec.bigFontName, "Big font file " + spec.bigFontName +
+                                             " not found on the support path; its characters are drawn with the stroke font " +
+                                             m_strokeFontName + ".");
+        else if ((bigFont = loadShx(spec.bigFontName, *bigPath)) && bigFont->kind != ShxKind::Bigfont)
+            bigFont.reset();
+    }
+    const std::string name = std::filesystem::path(*path).filename().string();
+    return keep(key, std::make_unique<ShxFont>(primary, bigFont, codePage(dwgCodepage), name));
+}
+
+const Font& FontLibrary::trueTypeFamily(const std::string& family, bool bold, bool italic)
+{
+    const std::string key = "family:" + lower(family) + (bold ? "|b" : "") + (italic ? "|i" : "");
+    const auto cached = m_fonts.find(key);
+    if (cached != m_fonts.end())
+        return *cached->second;
+    const FaceMatch match = faceOfFamily(family, bold, italic);
+    if (!match.exact)
+        reportOnce(key, "TrueType font " + family + " not found; drawn with " + match.family + ".");
+    auto font = OutlineFont::fromRawFont(match.face, match.family);
+    if (!font)
+        return strokeFont();
+    return keep(key, std::move(font));
+}
+
+const Font& FontLibrary::trueTypeFile(const std::string& fileName, const std::vector<std::string>& folders)
+{
+    const std::string key = "file:" + lower(fileName);
+    const auto cached = m_fonts.find(key);
+    if (cached != m_fonts.end())
+        return *cached->second;
+    const FaceMatch match = faceOfFile(folders, fileName);
+    if (!match.exact)
+        reportOnce(key, "TrueType font file " + fileName + " not found; drawn with " + match.family + ".");
+    auto font = OutlineFont::fromRawFont(match.face, match.family);
+    if (!font)
+        return strokeFont();
+    return keep(key, std::move(font));
+}
+
+}  // namespace wb::render

@@ -1,0 +1,72 @@
+// Every font the renderer draws with, loaded once: the SHX fonts of text styles (with their big
+// fonts), TrueType faces, and the stroke font that stands in for a missing SHX file. A missing
+// or damaged font is reported once, by name, through the message sink (the command line).
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "workbench/render/CodePage.h"
+#include "workbench/render/Font.h"
+#include "workbench/render/ShxFile.h"
+
+namespace wb::render {
+
+// What a text style asks for.
+struct StyleFontSpec {
+    std::string fileName;     // "txt", "Qpx.shx", "arial.ttf"
+    std::string bigFontName;  // SHX big font, for byte pairs of Far East code pages
+    std::string typeface;     // TrueType family from the style's xdata; wins over the file
+    bool bold = false;
+    bool italic = false;
+};
+
+class FontLibrary {
+public:
+    using MessageSink = std::function<void(const std::string&)>;
+
+    // Searches `supportFolders` first, then the installation's data folders.
+    explicit FontLibrary(std::vector<std::string> supportFolders = {});
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The one library the view, picking and --render share.
+    static FontLibrary& shared();
+
+    void setSupportFolders(std::vector<std::string> folders);
+    // Where messages about missing fonts go; standard error until set.
+    void setMessageSink(MessageSink sink) { m_sink = std::move(sink); }
+
+    // The font of a style in a drawing with this $DWGCODEPAGE; `drawingFolder` is searched first.
+    const Font& fontFor(const StyleFontSpec& spec, const std::string& dwgCodepage,
+                        const std::string& drawingFolder = {});
+    const Font& trueTypeFamily(const std::string& family, bool bold, bool italic);
+    // The stand-in for SHX fonts that are not found: lc_opengost-ar.lff, else DejaVu Sans.
+    const Font& strokeFont();
+    // A code page by its $DWGCODEPAGE name, made once.
+    std::shared_ptr<const CodePage> codePage(const std::string& dwgCodepage);
+
+private:
+    const Font& shxFont(const StyleFontSpec& spec, const std::string& dwgCodepage, const std::vector<std::string>& folders);
+    const Font& trueTypeFile(const std::string& fileName, const std::vector<std::string>& folders);
+    std::shared_ptr<const ShxFile> loadShx(const std::string& requested, const std::string& path);
+    const Font& keep(const std::string& key, std::unique_ptr<Font> font);
+    std::vector<std::string> searchFolders(const std::string& drawingFolder) const;
+    void reportOnce(const std::string& key, const std::string& message);
+
+    std::vector<std::string> m_supportFolders;
+    std::vector<std::string> m_dataFolders;
+    MessageSink m_sink;
+    std::set<std::string> m_reported;
+    std::map<std::string, std::unique_ptr<Font>> m_fonts;
+    std::map<std::string, const Font*> m_resolved;  // what each style asked for, once looked up
+    std::map<std::string, std::shared_ptr<const ShxFile>> m_shxFiles;  // by path; null: unusable
+    std::map<std::string, std::shared_ptr<const CodePage>> m_codePages;
+    std::unique_ptr<Font> m_strokeFont;
+    std::string m_strokeFontName;
+};
+
+}  // namespace wb::render

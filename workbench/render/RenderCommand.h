@@ -1,0 +1,38 @@
+// zendry --render DRAWING -o OUT.png [--size WxH] [--window x1,y1,x2,y2]: the drawing's model
+// space drawn headless into a PNG, black on white; without a window, the whole of model space.
+// Messages about missing fonts go to standard error, one for each font.
+#pragma once
+#include <QImage>
+#include <QSize>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/dbmain.h"
+#include "workbench/render/Box.h"
+#include "workbench/render/FontLibrary.h"
+
+namespace wb::render {
+
+struct RenderOptions {
+    std::string drawing;
+    std::string output;
+    QSize size{1920, 1080};
+    std::optional<Box> window;
+};
+
+// The words after the program name; a message naming the bad word or value when they are wrong.
+std::variant<RenderOptions, std::string> parseRenderOptions(const std::vector<std::string>& words);
+
+// Model space of `database` in an image of `size`; `window` in drawing units, else the extents.
+QImage renderDrawing(const AcDbDatabase& database, const QSize& size, const std::optional<Box>& window,
+                     FontLibrary& fonts);
+
+// The whole command: loads the drawing, draws it and writes the PNG (whole or not at all).
+// Returns the exit status: 0 done, 1 the drawing or the image failed, 2 bad arguments.
+int renderCommand(const RenderOptions& options);
+// For main(): the command when the words ask for --render, else nullopt.
+std::optional<int> renderCommandLine(int argc, char** argv);
+
+}  // namespace wb::render

@@ -1,0 +1,20 @@
+#include "workbench/render/TextExtents.h"
+
+#include "workbench/render/DrawingContext.h"
+#include "workbench/render/EntityText.h"
+
+namespace wb::render {
+
+std::optional<Quad> textExtents(const AcDbEntity& entity, FontLibrary& fonts)
+{
+    const AcDbDatabase* database = entity.database();
+    if (!database)
+        return std::nullopt;
+    const DrawingContext context(*database, fonts);
+    const std::optional<TextLayout> layout = layoutEntityText(entity, context);
+    if (!layout)
+        return std::nullopt;
+    return layout->box;
+}
+
+}  // namespace wb::render

@@ -1,0 +1,18 @@
+// The box of an entity's text as it is drawn, for picking and extents: rotated with the text,
+// in the coordinates of the block the entity lies in (model space coordinates for entities in
+// model space).
+#pragma once
+#include <optional>
+
+#include "host/dbmain.h"
+#include "workbench/render/FontLibrary.h"
+#include "workbench/render/TextLayout.h"
+
+namespace wb::render {
+
+// The rotated box of the text of a TEXT, ATTDEF, ATTRIB, MTEXT or dimension in its drawing;
+// nullopt for other entities, invisible attributes, a dimension showing no text and entities
+// outside any drawing.
+std::optional<Quad> textExtents(const AcDbEntity& entity, FontLibrary& fonts = FontLibrary::shared());
+
+}  // namespace wb::render
