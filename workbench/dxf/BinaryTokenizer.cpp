@@ -37,9 +37,13 @@ unsigned readU16(std::string_view b, std::size_t p) {
 }  // namespace
 
 Result<std::vector<Tag>> tokenizeBinary(std::string_view b, std::string_view name) {
+    return tokenizeBinary(b, name, binaryFormatOf(b));
+}
+
+Result<std::vector<Tag>> tokenizeBinary(std::string_view b, std::string_view name, Format format) {
     if (b.size() > std::numeric_limits<std::uint32_t>::max())
         return errorInFile(name, "the file is larger than 4 GiB, which this reader does not handle");
-    const bool twoByteCodes = binaryFormatOf(b) == Format::Binary;
+    const bool twoByteCodes = format == Format::Binary;
     std::vector<Tag> tags;
     tags.reserve(b.size() / 12 + 2);
     std::size_t p = kBinarySentinel.size();

@@ -15,5 +15,7 @@ bool isBinaryDxf(std::string_view bytes);
 // The group-code width of a binary DXF, seen from its first tag.
 Format binaryFormatOf(std::string_view bytes);
 Result<std::vector<Tag>> tokenizeBinary(std::string_view bytes, std::string_view fileName);
+// The same with the group-code width given rather than seen from the first tag.
+Result<std::vector<Tag>> tokenizeBinary(std::string_view bytes, std::string_view fileName, Format format);
 
 }  // namespace wb::dxf

@@ -71,27 +71,35 @@ std::size_t DocumentEdit::newOffsetOfInsertion(std::size_t insertion) const {
     return s.from + shiftBefore(s.from, true, insertion);
 }
 
-Result<std::string> DocumentEdit::render() const {
+Result<std::vector<const DocumentEdit::Splice*>> DocumentEdit::ordered() const {
     std::vector<const Splice*> order;
     order.reserve(splices_.size());
-    std::size_t extra = 0;
-    for (const Splice& s : splices_) {
-        order.push_back(&s);
-        extra += s.bytes.size();
-    }
+    for (const Splice& s : splices_) order.push_back(&s);
     std::sort(order.begin(), order.end(), [](const Splice* a, const Splice* b) {
         if (a->from != b->from) return a->from < b->from;
         if (a->to != b->to) return a->to < b->to;
         return a->order < b->order;
     });
-    std::string_view original = doc_.bytes();
-    std::string out;
-    out.reserve(original.size() + extra);
     std::size_t pos = 0;
     for (const Splice* s : order) {
         if (s->from < pos)
             return errorInFile(doc_.fileName(), "two changes overlap at byte " + std::to_string(s->from) +
                                                     "; nothing was written");
+        pos = s->to;
+    }
+    return order;
+}
+
+Result<std::string> DocumentEdit::render() const {
+    auto order = ordered();
+    if (!order) return order.error();
+    std::size_t extra = 0;
+    for (const Splice* s : *order) extra += s->bytes.size();
+    std::string_view original = doc_.bytes();
+    std::string out;
+    out.reserve(original.size() + extra);
+    std::size_t pos = 0;
+    for (const Splice* s : *order) {
         out.append(original.substr(pos, s->from - pos));
         out += s->bytes;
         pos = s->to;

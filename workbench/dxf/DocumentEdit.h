@@ -39,13 +39,17 @@ public:
     std::optional<std::size_t> newOffsetOf(std::size_t originalOffset) const;
     std::size_t newOffsetOfInsertion(std::size_t insertion) const;
 
-private:
+    // One change over the original bytes: [from, to) becomes `bytes`.
     struct Splice {
         std::size_t from;
         std::size_t to;
         std::string bytes;
         std::size_t order;
     };
+    // The changes in the order they apply; an error when two overlap.
+    Result<std::vector<const Splice*>> ordered() const;
+
+private:
     std::size_t splice(std::size_t from, std::size_t to, std::string bytes);
     // Growth of the result before original offset `at`, counting splices that start before it
     // and, when `insertionsAt` is set, insertions made at it with a number below `before`.

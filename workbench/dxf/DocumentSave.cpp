@@ -2,21 +2,13 @@
 
 #include "workbench/dxf/AtomicSave.h"
 #include "workbench/dxf/Diagnostic.h"
-#include "workbench/dxf/Loader.h"
+#include "workbench/dxf/DocumentApply.h"
 
 namespace wb::dxf {
 
 Result<Document> saveDocument(const Document& doc, const DocumentEdit* edit, const std::string& path,
                               const SaveOptions& options) {
-    std::string bytes;
-    if (edit) {
-        auto rendered = edit->render();
-        if (!rendered) return rendered.error();
-        bytes = std::move(rendered).value();
-    } else {
-        bytes = std::string(doc.bytes());
-    }
-    auto reread = parseDocument(std::move(bytes), path);
+    auto reread = edit ? applyEdit(*edit, path) : Result<Document>(doc);
     if (!reread)
         return errorInFile(path, "not saved: the changes would make a drawing that cannot be read back (" +
                                      reread.error().message + ")");

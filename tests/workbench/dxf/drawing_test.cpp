@@ -1,8 +1,10 @@
 // Drawings through the database: what is loaded, and what a save after changes in the
 // database writes, checked with our reader and with ezdxf.
+#include <type_traits>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -93,8 +95,8 @@ protected:
         for (AcDbObjectId block : impl.recordsOf(impl.blockTable()))
             for (AcDbObjectId id : impl.entitiesOf(block)) {
                 auto* o = const_cast<AcDbObject*>(impl.peek(id));
-                if (o && o->isKindOf(T::desc())) out.push_back(static_cast<T*>(o));
-                if (o && o->isKindOf(AcDbBlockReference::desc()) && T::desc() == AcDbAttribute::desc())
+                if (auto* t = dynamic_cast<T*>(o)) out.push_back(t);
+                if (o && o->isKindOf(AcDbBlockReference::desc()) && std::is_same_v<T, AcDbAttribute>)
                     for (AcDbObjectId a : Access::attributes(*static_cast<AcDbBlockReference*>(o)))
                         out.push_back(static_cast<T*>(const_cast<AcDbObject*>(impl.peek(a))));
             }
@@ -156,11 +158,9 @@ TEST_F(DxfDrawing, CorpusDrawingModelsEveryTextKindAndKeepsTheRestForeign) {
     EXPECT_EQ(all<AcDbBlockReference>(*db).size(), 5u);
     auto foreign = all<wb::db::ForeignEntity>(*db);
     EXPECT_FALSE(foreign.empty());
-    for (auto* f : foreign)
-        if (f->dxfType() == "LINE") {
-            EXPECT_EQ(f->points().size(), 2u);
-            break;
-        }
+    auto line = std::find_if(foreign.begin(), foreign.end(), [](auto* f) { return f->dxfType() == "LINE"; });
+    ASSERT_NE(line, foreign.end());
+    EXPECT_EQ((*line)->points().size(), 2u);
     for (auto* d : all<AcDbDimension>(*db)) EXPECT_FALSE(d->dimBlockId().isNull()) << handleOf(*db, d);
     auto& styles = db->impl();
     EXPECT_GE(styles.recordsOf(styles.textStyleTable()).size(), 1u);
@@ -231,7 +231,9 @@ TEST_F(DxfDrawing, AttributeAndDimensionOverrideChangesReachTheFile) {
     auto reread = loadDrawing(path("sample.dxf"));
     ASSERT_TRUE(reread.ok());
     for (auto* d : all<AcDbDimension>(**reread)) {
-        if (handleOf(**reread, d) == handleOf(*db, dimension)) EXPECT_EQ(Access::override(*d), "<> мм");
+        if (handleOf(**reread, d) == handleOf(*db, dimension)) {
+            EXPECT_EQ(Access::override(*d), "<> мм");
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Changes rewrite only what they change, in the drawing's own style.
 #include <gtest/gtest.h>
 
+#include "workbench/dxf/DocumentApply.h"
 #include "workbench/dxf/DocumentEdit.h"
 #include "workbench/dxf/Loader.h"
 #include "workbench/dxf/NumberFormat.h"
@@ -24,10 +25,29 @@ Document load(const std::string& name) {
     return std::move(doc).value();
 }
 
+// The bytes of the changed drawing; also checks that the index built from the changes alone is
+// the index a full read of those bytes builds.
 std::string rendered(const DocumentEdit& edit) {
     auto bytes = edit.render();
     EXPECT_TRUE(bytes.ok()) << (bytes.ok() ? "" : bytes.error().message);
-    return bytes.ok() ? *bytes : std::string();
+    if (!bytes) return {};
+    auto full = parseDocument(*bytes, "full.dxf");
+    auto applied = applyEdit(edit, "applied.dxf");
+    EXPECT_EQ(full.ok(), applied.ok());
+    if (full && applied) {
+        EXPECT_EQ(applied->bytes(), *bytes);
+        EXPECT_EQ(applied->tagCount(), full->tagCount());
+        TagIndex differing = 0;
+        while (differing < full->tagCount() && differing < applied->tagCount() &&
+               applied->tags().start(differing) == full->tags().start(differing) &&
+               applied->tags().valueStart(differing) == full->tags().valueStart(differing) &&
+               applied->code(differing) == full->code(differing))
+            ++differing;
+        EXPECT_EQ(differing, full->tagCount()) << "the indexes differ from tag " << differing;
+        EXPECT_EQ(applied->recordCount(), full->recordCount());
+        EXPECT_EQ(applied->trailing(), full->trailing());
+    }
+    return *bytes;
 }
 
 const std::string kCrlfDrawing =
@@ -35,6 +55,22 @@ const std::string kCrlfDrawing =
     "  0\r\nLINE\r\n  8\r\n0\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
 
 }  // namespace
+
+TEST(DxfEdit, ChangesNextToEachOtherAndAtTheEndApplyLikeAFullRead) {
+    Document doc = parse(kCrlfDrawing + "trailing");
+    Record circle = doc.record(*findEntity(doc, "CIRCLE"));
+    Record line = doc.record(*findEntity(doc, "LINE"));
+    DocumentEdit edit(doc);
+    edit.insertBefore(circle.begin, {{0, "POINT"}});
+    edit.insertBefore(circle.begin, {{0, "POINT"}, {8, "second"}});
+    edit.setValue(*findTag(doc, circle, 8), "Doors and windows");
+    edit.setReal(*findTag(doc, circle, 40), 12.5);
+    edit.removeTags(line.begin, line.end);
+    edit.insertBefore(line.end, {{0, "CIRCLE"}, {40, "1.0"}});
+    std::string bytes = rendered(edit);
+    EXPECT_NE(bytes.find("Doors and windows"), std::string::npos);
+    EXPECT_TRUE(bytes.ends_with("EOF\r\ntrailing"));
+}
 
 TEST(DxfEdit, UnchangedDocumentRendersItsOwnBytes) {
     Document doc = parse(kCrlfDrawing + "trailing junk");

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "workbench/dxf/DocumentApply.h"
 #include "workbench/dxf/DocumentEdit.h"
 #include "workbench/dxf/Loader.h"
 #include "workbench/dxf/RecordQuery.h"
@@ -31,7 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             setMTextContents(edit, codec, k, text + "\xD0\xAF");
             auto changed = edit.render();
             if (!changed) std::abort();
-            (void)parseDocument(std::move(changed).value(), "fuzz-edited.dxf");
+            auto applied = applyEdit(edit, "fuzz-applied.dxf");
+            auto full = parseDocument(std::move(changed).value(), "fuzz-edited.dxf");
+            if (applied.ok() != full.ok()) std::abort();
+            if (applied && (applied->bytes() != full->bytes() || applied->tagCount() != full->tagCount() ||
+                            applied->recordCount() != full->recordCount()))
+                std::abort();
         } else if (type == "TEXT" || type == "DIMENSION") {
             (void)entityString(*doc, codec, k, 1);
         }

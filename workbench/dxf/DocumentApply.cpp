@@ -1,0 +1,134 @@
+#include "workbench/dxf/DocumentApply.h"
+
+#include <limits>
+
+#include "workbench/dxf/AsciiTokenizer.h"
+#include "workbench/dxf/BinaryTokenizer.h"
+#include "workbench/dxf/Diagnostic.h"
+
+namespace wb::dxf {
+
+namespace {
+
+// A stretch of the original bytes, widened to whole tags, and the changes inside it.
+struct Region {
+    std::size_t begin, end;          // original byte offsets
+    TagIndex firstTag, endTag;       // original tags it replaces
+    std::vector<const DocumentEdit::Splice*> splices;
+};
+
+// The tags of `bytes`, which must be whole tags, by tokenizing them with an end marker.
+Result<std::vector<Tag>> tokenizeStretch(std::string_view bytes, Format format, std::string_view name) {
+    std::string text;
+    std::size_t prefix = 0;
+    if (format == Format::Ascii) {
+        text.reserve(bytes.size() + 8);
+        text.append(bytes);
+        text += "0\nEOF\n";
+    } else {
+        prefix = kBinarySentinel.size();
+        text.append(kBinarySentinel);
+        text.append(bytes);
+        if (format == Format::Binary) text += std::string("\0\0EOF\0", 6);
+        else text += std::string("\0EOF\0", 5);
+    }
+    auto tags = format == Format::Ascii ? tokenizeAscii(text, name) : tokenizeBinary(text, name, format);
+    if (!tags) return tags.error();
+    // The marker must be the tag that ends it all, or a change made an end of its own.
+    if (tags->size() < 2 || (*tags)[tags->size() - 2].start != prefix + bytes.size())
+        return errorInFile(name, "a change does not consist of whole tags");
+    tags->resize(tags->size() - 2);
+    for (Tag& t : *tags) t.start -= static_cast<std::uint32_t>(prefix);
+    return tags;
+}
+
+}  // namespace
+
+Result<Document> applyEdit(const DocumentEdit& edit, std::string fileName) {
+    const Document& doc = edit.document();
+    auto order = edit.ordered();
+    if (!order) return order.error();
+    TagView old = doc.tags();
+    const std::size_t n = doc.tagCount();
+
+    // Regions: each change widened to the tags it touches; touching regions merge.
+    std::vector<Region> regions;
+    for (const DocumentEdit::Splice* s : *order) {
+        std::optional<TagIndex> at = doc.tagAt(s->from);
+        TagIndex first = at.value_or(0);
+        if (!at) {
+            // A value change: the tag that holds it.
+            TagIndex lo = 0, hi = static_cast<TagIndex>(n);
+            while (hi - lo > 1) {
+                TagIndex mid = (lo + hi) / 2;
+                (old.start(mid) <= s->from ? lo : hi) = mid;
+            }
+            first = lo;
+        }
+        TagIndex end = first;
+        while (end < n && old.start(end) < s->to) ++end;
+        std::size_t begin = old.start(first);
+        std::size_t stop = end > first ? old.end(end - 1) : begin;
+        if (!regions.empty() && begin < regions.back().end) {
+            Region& r = regions.back();
+            r.end = std::max(r.end, stop);
+            r.endTag = std::max(r.endTag, end);
+            r.splices.push_back(s);
+            continue;
+        }
+        regions.push_back(Region{begin, stop, first, end, {s}});
+    }
+
+    std::string_view original = doc.bytes();
+    std::string bytes;
+    std::vector<Tag> tags;
+    std::size_t extra = 0;
+    for (const auto* s : *order) extra += s->bytes.size();
+    bytes.reserve(original.size() + extra);
+    tags.reserve(n + 1 + extra / 8);
+    TagIndex nextOld = 0;
+    std::size_t copiedTo = 0;
+    auto copyOld = [&](TagIndex until, std::size_t untilByte) {
+        std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(bytes.size()) - static_cast<std::ptrdiff_t>(copiedTo);
+        bytes.append(original.substr(copiedTo, untilByte - copiedTo));
+        for (; nextOld < until; ++nextOld) {
+            Tag t = {static_cast<std::uint32_t>(old.start(nextOld) + shift), 0, static_cast<std::int16_t>(old.code(nextOld))};
+            t.valueDelta = static_cast<std::uint16_t>(old.valueStart(nextOld) - old.start(nextOld));
+            tags.push_back(t);
+        }
+        copiedTo = untilByte;
+    };
+    for (const Region& r : regions) {
+        copyOld(r.firstTag, r.begin);
+        std::string stretch;
+        std::size_t pos = r.begin;
+        for (const auto* s : r.splices) {
+            stretch.append(original.substr(pos, s->from - pos));
+            stretch += s->bytes;
+            pos = s->to;
+        }
+        stretch.append(original.substr(pos, r.end - pos));
+        auto fresh = tokenizeStretch(stretch, doc.format(), fileName);
+        if (!fresh) return fresh.error();
+        for (Tag t : *fresh) {
+            t.start += static_cast<std::uint32_t>(bytes.size());
+            tags.push_back(t);
+        }
+        bytes += stretch;
+        nextOld = r.endTag;
+        copiedTo = r.end;
+    }
+    copyOld(static_cast<TagIndex>(n), original.size());
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
+        return errorInFile(fileName, "the drawing would be larger than 4 GiB");
+    // The end of 0/EOF: the trailing data after it is the same, so it ends as far from the end.
+    tags.push_back(Tag{static_cast<std::uint32_t>(bytes.size() - doc.trailing().size()), 0, -1});
+
+    TagView view(bytes, doc.format(), tags);
+    auto structure = indexStructure(view, doc.format(), fileName);
+    if (!structure) return structure.error();
+    return Document(std::move(fileName), std::move(bytes), doc.format(), std::move(tags), std::move(structure).value(),
+                    FileStamp{});
+}
+
+}  // namespace wb::dxf
