@@ -11,6 +11,7 @@ CEditorPickBracket::CEditorPickBracket(CZendryDlg& dialog) : m_dialog(dialog) {
 void CEditorPickBracket::Complete() { m_dialog.CompleteEditorCommand(true); }
 
 void CEditorPickBracket::Reveal() {
+  m_dialog.CreateControlTips();
   m_dialog.show();
   RefreshDrawing();
 }

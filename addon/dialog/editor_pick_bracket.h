@@ -14,7 +14,7 @@ class CEditorPickBracket {
 
   // Takes the input back from the drawing editor.
   void Complete();
-  // Shows the panel again and refreshes the drawing.
+  // Builds the panel's tooltips anew, shows the panel again and refreshes the drawing.
   void Reveal();
   // A pick the user cancelled ends the whole panel, without the steps of its Cancel.
   void EndPanel();

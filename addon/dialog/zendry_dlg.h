@@ -13,11 +13,13 @@
 #include <string>
 
 #include "dialog/message_map.h"
+#include "dialog/tooltip_ctrl.h"
 #include "host/adsdef.h"
 #include "host/adui.h"
 #include "host/dbid.h"
 #include "tools/filter_edit.h"
 #include "tools/text_history.h"
+#include "tools/tip_request.h"
 
 class CDialogToolBar;
 class ClipboardTextWatch;
@@ -78,6 +80,32 @@ class CZendryDlg : public CAcUiDialog {
   void OnJustifyRight();
   void OnUndo();
   void OnRedo();
+
+  // The tooltip control of the boxes and buttons, made anew (the old one deleted first).
+  void CreateControlTips();
+  // A toolbar button's tooltip text request: its tip from the toolbar's table, or the empty text.
+  void OnToolTipText(const TipTool& tool, char16_t (&text)[TIP_TEXT_CAPACITY]);
+  void OnHelp();
+
+  // The next-line offsets: the two boxes, reversing them, measuring them between two points.
+  void OnOffsetXChange();
+  void OnOffsetYChange();
+  void OnOffsetReverse();
+  void OnOffsetPick();
+
+  // Moves CurrentText.position, held relative to the origin of the space, by the offsets the
+  // boxes show; with both boxes empty, horizontal and vertical text get the automatic spacing
+  // written into its box first.
+  void NextLinePosition();
+  // The line commands: the next line (Enter), a copy of the line, the line moved down, a new
+  // entry at a picked point (F5), another object picked for editing (F4).
+  void OnNextLine();
+  void OnCopyLine();
+  void OnLineWrap();
+  void OnNewEntry();
+  void OnEditAnother();
+
+  std::unique_ptr<CToolTipCtrl> m_pToolTip;
 
   std::unique_ptr<QFont> m_pTextFont;
   AcDbObjectId m_styleId;
@@ -141,6 +169,9 @@ class CZendryDlg : public CAcUiDialog {
   void Justify(int horizontalMode);
   // Shows a history step's text without running the change handling, then applies it.
   void ApplyHistoryStep(const TextHistory::Step& step);
+  // The line commands work on single-line text of the drawing's own: not on multi-line text, a
+  // text inside a block reference or a dimension's text. A text that passes is taken as a TEXT.
+  bool TakesLineCommand();
 
   ClipboardTextWatch* m_clipboard = nullptr;
   QSizeGrip* m_sizeGrip = nullptr;

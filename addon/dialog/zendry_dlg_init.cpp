@@ -3,6 +3,7 @@
 
 #include "dialog/dialog_toolbar.h"
 #include "dialog/sorted_combo.h"
+#include "dialog/toolbar_tip_requests.h"
 #include "dialog/zendry_dlg.h"
 #include "host/dbsymtb.h"
 #include "resources/pictures.h"
@@ -19,6 +20,7 @@ bool CZendryDlg::OnInitDialog() {
   m_btnOffsetPick->setIcon(QIcon(m_bmpOffsetPick));
   m_bmpOffsetReverse = LoadPicture(IDB_OFFSET_REVERSE);
   m_btnOffsetReverse->setIcon(QIcon(m_bmpOffsetReverse));
+  CreateControlTips();
   m_btnRoman->setEnabled(false);
   FillComboLists();
   m_editOffsetX->SetAllowedChars("1 2 3 4 5 6 7 8 9 0 - .");
@@ -39,6 +41,9 @@ bool CZendryDlg::CreateToolBar() {
   m_wndToolBar->SetButtonDropDown(ID_ALL_SYMBOLS);
   connect(m_wndToolBar, &CDialogToolBar::commandTriggered, this, [this](int id) { Route(Notify::Command, id); });
   connect(m_wndToolBar, &CDialogToolBar::dropDown, this, [this](int id) { Route(Notify::DropDown, id); });
+  new ToolbarTipRequests(*m_wndToolBar, [this](const TipTool& tool, char16_t(&text)[TIP_TEXT_CAPACITY]) {
+    OnToolTipText(tool, text);
+  });
   // Along the top edge of the client area.
   m_wndToolBar->setGeometry(0, 0, width(), m_wndToolBar->sizeHint().height());
   m_wndToolBar->show();

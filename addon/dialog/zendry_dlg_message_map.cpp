@@ -1,6 +1,6 @@
-// The panel's routing table. Controls and commands without a row here (the line commands, the
-// clipboard, conversions, offsets, Roman numerals, symbols, help, the layout switch) reach the
-// table and take the default course until their handlers are added.
+// The panel's routing table. Controls and commands without a row here (the clipboard,
+// conversions, Roman numerals, symbols, the layout switch) reach the table and take the default
+// course until their handlers are added.
 #include <array>
 
 #include "dialog/zendry_dlg.h"
@@ -27,6 +27,16 @@ constexpr std::array ZENDRY_MESSAGE_MAP = {
     Entry{Notify::Command, ID_JUSTIFY_RIGHT, &CZendryDlg::OnJustifyRight},
     Entry{Notify::Command, ID_UNDO, &CZendryDlg::OnUndo},
     Entry{Notify::Command, ID_REDO, &CZendryDlg::OnRedo},
+    Entry{Notify::Change, IDC_OFFSET_X, &CZendryDlg::OnOffsetXChange},
+    Entry{Notify::Change, IDC_OFFSET_Y, &CZendryDlg::OnOffsetYChange},
+    Entry{Notify::Clicked, IDC_OFFSET_PICK, &CZendryDlg::OnOffsetPick},
+    Entry{Notify::Clicked, IDC_OFFSET_REVERSE, &CZendryDlg::OnOffsetReverse},
+    Entry{Notify::Command, ID_NEXT_LINE, &CZendryDlg::OnNextLine},
+    Entry{Notify::Command, ID_COPY_LINE, &CZendryDlg::OnCopyLine},
+    Entry{Notify::Command, ID_LINE_WRAP, &CZendryDlg::OnLineWrap},
+    Entry{Notify::Command, ID_NEW_ENTRY, &CZendryDlg::OnNewEntry},
+    Entry{Notify::Command, ID_EDIT_ANOTHER, &CZendryDlg::OnEditAnother},
+    Entry{Notify::Command, ID_HELP, &CZendryDlg::OnHelp},
 };
 
 }  // namespace
