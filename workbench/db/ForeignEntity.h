@@ -11,6 +11,9 @@ namespace wb::db {
 class ForeignEntity : public AcDbEntity {
 public:
     explicit ForeignEntity(const std::string& dxfType);
+    // Each foreign entity has the class of its type, so there is no one descriptor to test
+    // against: tell foreign entities apart with dynamic_cast.
+    static AcRxClass* desc() = delete;
     AcRxClass* isA() const override { return m_class; }
     AcDbObject* clone() const override;
 

@@ -1,6 +1,5 @@
 // Drawings through the database: what is loaded, and what a save after changes in the
 // database writes, checked with our reader and with ezdxf.
-#include <type_traits>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <type_traits>
 
 #include "host/dbents.h"
 #include "host/dbsymtb.h"
