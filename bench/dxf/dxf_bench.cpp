@@ -103,10 +103,14 @@ class Recorder : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (!r.error_occurred) seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e3;  // ms
+            if (!r.error_occurred) {
+                seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e3;  // ms
+                cpuSeconds[r.benchmark_name()] = r.GetAdjustedCPUTime() / 1e3;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;
+    std::map<std::string, double> cpuSeconds;
 };
 
 struct EzdxfTimes {
@@ -156,14 +160,17 @@ int main(int argc, char** argv) {
         double ours = recorder.seconds["load/ours/" + in.label];
         double dxflib = recorder.seconds["load/dxflib/" + in.label];
         double save = recorder.seconds["save-edited/ours/" + in.label];
+        double saveCpu = recorder.cpuSeconds["save-edited/ours/" + in.label];
         auto ez = ezdxf(in);
         double peak = peakLoadBytes(in);
         std::printf("%-30s %10.2f %10.2fms %10.2fms %10.0fms %9.1f %9s %9s %12.2f\n", in.label.c_str(),
                     in.bytes / 1e6, ours * 1e3, dxflib * 1e3, ez ? ez->load * 1e3 : 0.0, ours > 0 ? dxflib / ours : 0.0,
                     ez ? std::to_string(static_cast<int>(ez->load / ours)).c_str() : "n/a",
                     ez ? std::to_string(static_cast<int>(ez->save / save)).c_str() : "n/a", peak / in.bytes);
-        std::printf("%-30s ours save of the edited drawing %.2fms, ezdxf saveas %.0fms\n", "", save * 1e3,
-                    ez ? ez->save * 1e3 : 0.0);
+        std::printf("%-30s save of the edited drawing: ours %.2fms (%.2fms of it on the CPU, the rest waits for the "
+                    "disk: fsync of the file and its folder), ezdxf saveas %.0fms (no fsync): x%.0f, x%.0f on the CPU\n",
+                    "", save * 1e3, saveCpu * 1e3, ez ? ez->save * 1e3 : 0.0, ez ? ez->save / save : 0.0,
+                    ez ? ez->save / saveCpu : 0.0);
     }
     std::printf("targets: load >= 4x dxflib and >= 50x ezdxf, save >= 50x ezdxf, peak < 2.5x the file\n");
     fs::remove(all.back().path);
