@@ -103,12 +103,15 @@ private:
             pieces.push_back(std::move(current));
             current = Piece();
         };
+        bool afterSpace = false;  // a word ends where a space is followed by something else
         for (const MTextFragment& fragment : paragraph.fragments) {
             if (fragment.stack != MTextFragment::None) {
+                if (afterSpace)
+                    finish();
+                afterSpace = false;
                 current.parts.push_back({&fragment, {}});
                 continue;
             }
-            bool afterSpace = false;
             for (const TextItem& item : fragment.items) {
                 const bool space = item.ch == U' ';
                 if (afterSpace && !space) {

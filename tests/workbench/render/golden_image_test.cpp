@@ -1,0 +1,178 @@
+// Drawings rendered to PNG and compared with reference images that were looked at and found
+// right. ZENDRY_UPDATE_GOLDEN=1 writes the references anew (look at them before committing);
+// a failing comparison leaves the rendering in the build tree beside the reference's name.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <tuple>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "TestDrawing.h"
+#include "TestFonts.h"
+#include "workbench/dxf/DrawingReader.h"
+#include "workbench/render/RenderCommand.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGoldenFolder = fs::path(ZENDRY_SOURCE_DIR) / "tests/workbench/render/golden";
+
+// Pixels differ when a channel differs by more than a quarter of its range; up to 0.3 % of the
+// inked pixels may (antialiasing of other font rasterizer versions).
+void expectLooksLike(const QImage& actual, const std::string& name)
+{
+    const fs::path reference = kGoldenFolder / (name + ".png");
+    if (std::getenv("ZENDRY_UPDATE_GOLDEN")) {
+        fs::create_directories(kGoldenFolder);
+        ASSERT_TRUE(actual.save(QString::fromStdString(reference.string())));
+        GTEST_SKIP() << "reference written: " << reference;
+    }
+    const QImage expected(QString::fromStdString(reference.string()));
+    ASSERT_FALSE(expected.isNull()) << "no reference image " << reference;
+    ASSERT_EQ(expected.size(), actual.size());
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
+    long differing = 0, inked = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = e.pixel(x, y);
+            if (q != qRgb(255, 255, 255) || p != qRgb(255, 255, 255))
+                ++inked;
+            if (std::abs(qRed(p) - qRed(q)) > 64 || std::abs(qGreen(p) - qGreen(q)) > 64 ||
+                std::abs(qBlue(p) - qBlue(q)) > 64)
+                ++differing;
+        }
+    if (differing > inked * 3 / 1000) {
+        const fs::path rendered = fs::path(ZENDRY_BUILD_DIR) / (name + ".actual.png");
+        actual.save(QString::fromStdString(rendered.string()));
+        ADD_FAILURE() << name << ": " << differing << " of " << inked << " inked pixels differ; rendering in "
+                      << rendered;
+    }
+}
+
+std::optional<wb::render::Box> window(double x1, double y1, double x2, double y2)
+{
+    wb::render::Box box;
+    box.add(QPointF(x1, y1));
+    box.add(QPointF(x2, y2));
+    return box;
+}
+
+// The whole symbol font as the in-drawing picker lays it out: codes 32 to 255 in 14 columns.
+TEST(GoldenImage, SymbolFontGrid)
+{
+    TestDrawing drawing;
+    const AcDbObjectId qpx = drawing.addStyle("QPX", "Qpx.shx");
+    for (int code = 32; code <= 255; ++code) {
+        const int column = code / 16 - 2, row = code % 16;
+        char text[8];
+        std::snprintf(text, sizeof text, "%%%%%03d", code);
+        drawing.addText({text, -490.0 + 5 * column, -515.0 - 5 * row, 3.5}, qpx);
+    }
+    const auto fonts = testFonts();
+    expectLooksLike(wb::render::renderDrawing(drawing.database(), QSize(800, 900), window(-492, -594, -420, -510), *fonts),
+                    "symbol_font_grid");
+}
+
+// Every justification around a cross at its alignment point (aligned and fit between two
+// crosses), then width factor, obliquing, rotation, backwards and upside down.
+TEST(GoldenImage, Justification)
+{
+    TestDrawing drawing;
+    const AcDbObjectId qpx = drawing.addStyle("QPX", "Qpx.shx");
+    const AcDb::TextHorzMode horizontal[] = {AcDb::kTextLeft, AcDb::kTextCenter, AcDb::kTextRight};
+    const AcDb::TextVertMode vertical[] = {AcDb::kTextBase, AcDb::kTextBottom, AcDb::kTextVertMid, AcDb::kTextTop};
+    const char* names[3][4] = {{"Left", "BL", "ML", "TL"}, {"Center", "BC", "MC", "TC"}, {"Right", "BR", "MR", "TR"}};
+    for (int h = 0; h < 3; ++h)
+        for (int v = 0; v < 4; ++v) {
+            const double x = 10 + 40 * h, y = 100 - 12 * v;
+            TextSpec spec{std::string(names[h][v]) + "gy"};
+            spec.x = spec.alignX = x;
+            spec.y = spec.alignY = y;
+            spec.height = 4;
+            spec.horizontal = horizontal[h];
+            spec.vertical = vertical[v];
+            drawing.addText(spec, qpx);
+            drawing.addCross(x, y, 1.5);
+        }
+    TextSpec middle{"Middle", 0, 0, 4};
+    middle.x = middle.alignX = 50;
+    middle.y = middle.alignY = 45;
+    middle.horizontal = AcDb::kTextMid;
+    drawing.addText(middle, qpx);
+    drawing.addCross(50, 45, 1.5);
+    for (const auto& [mode, word, y] : {std::tuple{AcDb::kTextAlign, "Aligned between the points", 35.0},
+                                          std::tuple{AcDb::kTextFit, "Fit between the points", 25.0}}) {
+        TextSpec spec{word, 10, y, 4};
+        spec.alignX = 90;
+        spec.alignY = y + 4;
+        spec.horizontal = mode;
+        drawing.addText(spec, qpx);
+        drawing.addCross(10, y, 1.5);
+        drawing.addCross(90, y + 4, 1.5);
+    }
+    TextSpec wide{"Width 1.5", 100, 45, 3, 0, 1.5};
+    drawing.addText(wide, qpx);
+    TextSpec slanted{"Oblique 20", 100, 35, 3, 0, 1, 20 * M_PI / 180};
+    drawing.addText(slanted, qpx);
+    TextSpec turned{"Rotated 30", 100, 10, 3, 30 * M_PI / 180};
+    drawing.addText(turned, qpx);
+    TextSpec backwards{"Backwards", 165, 25, 3};
+    backwards.generation = 2;
+    drawing.addText(backwards, qpx);
+    drawing.addCross(165, 25, 1);
+    TextSpec upsideDown{"Upside down", 140, 20, 3};
+    upsideDown.generation = 4;
+    drawing.addText(upsideDown, qpx);
+    drawing.addCross(140, 20, 1);
+    const auto fonts = testFonts();
+    expectLooksLike(wb::render::renderDrawing(drawing.database(), QSize(1000, 600), window(0, 0, 170, 105), *fonts),
+                    "justification");
+}
+
+// SHX files that are not there drawn with the stroke font (Cyrillic, degree, plus-minus and
+// diameter signs included); TrueType styles by their xdata family and by their font file.
+TEST(GoldenImage, StrokeFallbackAndTrueType)
+{
+    TestDrawing drawing;
+    const AcDbObjectId missing = drawing.addStyle("ROMANS", "romans.shx");
+    const AcDbObjectId family = drawing.addStyle("SANS", "arial.ttf", "DejaVu Sans");
+    const AcDbObjectId file = drawing.addStyle("SERIF", "DejaVuSerif.ttf");
+    drawing.addText({"Stroke font: Чертёж %%c50 90%%d %%p0.5 %%uunder%%u"}, missing);
+    drawing.addText({"TrueType: Чертёж %%c50 90%%d %%p0.5", 0, -6}, family);
+    drawing.addText({"TrueType file: Чертёж %%c50 90%%d", 0, -12}, file);
+    TextSpec slanted{"Oblique TrueType, width 0.8", 0, -18, 2.5, 0, 0.8, 15 * M_PI / 180};
+    drawing.addText(slanted, family);
+    drawing.addMText(R"({\fDejaVu Serif|b1|i0;Bold serif} and {\Fromans.shx;stroke} in MTEXT)", 0, -22, 2.5, 0, 1,
+                     family);
+    const auto fonts = testFonts();
+    expectLooksLike(wb::render::renderDrawing(drawing.database(), QSize(900, 400), window(-1, -27, 75, 3), *fonts),
+                    "stroke_fallback_truetype");
+}
+
+// The codes of single-line text and of MTEXT, and the add-on's symbols in text.
+TEST(GoldenImage, Codes)
+{
+    TestDrawing drawing;
+    const AcDbObjectId qpx = drawing.addStyle("QPX", "Qpx.shx");
+    drawing.addText({"%%c20%%p0.1 45%%d 100%%% %%uunder%%u %%oover%%o %%o%%uboth%%O%%U"}, qpx);
+    drawing.addText({"H%%1722%%173O x%%174i%%175 %%139 %%138 %%136 %%137 %%142 %%130 %%133 %%134 %%143 %%189", 0, -6}, qpx);
+    drawing.addText({"Открытый %%uтекст%%u — №5, ГОСТ 2.304; %%", 0, -12}, qpx);
+    drawing.addText({R"(Lone \ and \U+0416 and %%1 and %%256)", 0, -18}, qpx);
+    drawing.addMText(R"(First paragraph wraps at the reference width of forty units.\P{\H1.5x;Taller} and )"
+                     R"(\Lunderlined\l, \Ooverlined\o, \Kstruck\k.\P\S1/2; \S+0.1^-0.2; \S3#4; %%c12)",
+                     0, -26, 2.5, 40, 1, qpx);
+    drawing.addLine(0, -26, 40, -26);
+    drawing.addLine(40, -26, 40, -50);
+    drawing.addMText(R"(\pxqc;Centred\Pparagraph)", 70, -26, 2.5, 30, 2, qpx);
+    drawing.addCross(70, -26, 1);
+    const auto fonts = testFonts();
+    expectLooksLike(wb::render::renderDrawing(drawing.database(), QSize(1000, 600), window(-2, -52, 110, 4), *fonts),
+                    "codes");
+}
+
+}  // namespace
