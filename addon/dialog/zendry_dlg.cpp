@@ -28,11 +28,14 @@ CZendryDlg::CZendryDlg(QWidget* parent) : CAcUiDialog(IDD_ZENDRY, parent) {
   SymbolPairState.Reset();
   m_clipboard = new ClipboardTextWatch(this);
   new TextLineKeys(*m_editText, *this);
-  new PreTranslateFilter(*this);
+  m_preTranslate = new PreTranslateFilter(*this);
   ConnectNotifications();
 }
 
-CZendryDlg::~CZendryDlg() = default;
+CZendryDlg::~CZendryDlg() {
+  // The controls go with the window; nothing looks at their events on the way.
+  delete m_preTranslate;
+}
 
 void CZendryDlg::CreateControls() {
   const DialogTemplate& panel = *FindDialogTemplate(IDD_ZENDRY);

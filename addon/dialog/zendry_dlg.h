@@ -24,6 +24,7 @@
 class CDialogToolBar;
 class ClipboardTextWatch;
 class QFont;
+class PreTranslateFilter;
 class QSizeGrip;
 
 class CZendryDlg : public CAcUiDialog {
@@ -176,3 +177,4 @@ class CZendryDlg : public CAcUiDialog {
   ClipboardTextWatch* m_clipboard = nullptr;
   QSizeGrip* m_sizeGrip = nullptr;
 };
+  PreTranslateFilter* m_preTranslate = nullptr;
