@@ -10,7 +10,11 @@ public:
 
     // Runs the modal loop; the result of EndDialog, or the cancel result.
     virtual int DoModal();
+    int exec() override;
     void EndDialog(int result);
+
+    // Data exchange: true reads the controls into the members, false shows the members.
+    bool UpdateData(bool saveAndValidate = true);
 
     // Hides the dialog; prompts and picks then go to the drawing editor until completed.
     virtual bool BeginEditorCommand();
@@ -18,10 +22,15 @@ public:
     virtual void CompleteEditorCommand(bool restoreDialogs = true);
     bool editorCommandActive() const { return m_editorCommand; }
 
+    // A hide during the modal loop (an editor command) keeps the loop running.
+    void setVisible(bool visible) override;
+
     static constexpr int IDOK = 1;
     static constexpr int IDCANCEL = 2;
 
 protected:
+    virtual void DoDataExchange(bool saveAndValidate);
+    // Shows the members (UpdateData(false)); true puts the focus on the first control.
     virtual bool OnInitDialog();
     virtual void OnCancel();
     virtual void OnOK();
@@ -34,6 +43,8 @@ protected:
 private:
     bool m_editorCommand = false;
     bool m_initialised = false;
+    bool m_inModalLoop = false;
+    bool m_ending = false;
 };
 
 class CAcUiDialog : public CAdUiBaseDialog {

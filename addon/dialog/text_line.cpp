@@ -27,6 +27,9 @@ std::string TextLineText(const QPlainTextEdit& line) {
 }
 
 void ShowTextLineText(QPlainTextEdit& line, std::string_view text) {
+  // The same text is not set again: the caret and the selection stay where they are, as a
+  // window text set to what it already holds leaves them.
+  if (TextLineText(line) == text) return;
   const QSignalBlocker quiet(&line);
   line.setPlainText(QStringFromCp1251(text));
 }

@@ -8,7 +8,8 @@
 
 std::string TextLineText(const QPlainTextEdit& line);
 
-// Shows the text without reporting a change.
+// Shows the text without reporting a change; a line that already shows it keeps its caret and
+// selection.
 void ShowTextLineText(QPlainTextEdit& line, std::string_view text);
 
 // Replaces each character the code page cannot hold by the host's escape \U+XXXX (a character

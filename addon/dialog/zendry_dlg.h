@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "dialog/message_map.h"
 #include "dialog/tooltip_ctrl.h"
@@ -63,6 +64,39 @@ class CZendryDlg : public CAcUiDialog {
   void EndWithBaseCancel();
   // The keyboard focus to the text line.
   void FocusTextLine();
+
+  // Text tools on the text line: letter case and keyboard layout of the selection, the
+  // clipboard, the text of another object taken in, Roman numerals.
+  void OnToggleCase();
+  void OnSwitchLayout();
+  void OnCut();
+  void OnCopy();
+  void OnPaste();
+  void OnTakeCopy();
+  void OnTakeCut();
+  void OnRomanNumberChange();
+  void OnRomanInsert();
+
+  // Special symbols: the toolbar's drop-down menus, the symbol commands, the symbol-font style
+  // and every character of the current font.
+  void OnToolbarDropDown(int button);
+  template <int Button>
+  void OnToolbarDropDownOf() { OnToolbarDropDown(Button); }
+  template <int Command>
+  void OnSymbol() { InsertSymbolCommand(Command); }
+  void InsertSymbolCommand(int command);
+  // Replaces the text line's selection (at the caret when there is none) by `code`, the caret
+  // after it, and gives the line the focus.
+  void InsertSymbol(std::string_view code);
+  void OnSymbolFontStyle();
+  void OnAllSymbols();
+  void PickSymbolFromGrid();
+
+  // The keyboard indicators and the layout switch.
+  void UpdateCapsIndicator();
+  void UpdateNumIndicator();
+  void UpdateLayoutIndicator();
+  void OnLayoutLabelClick();
 
   // Handlers of the panel's own controls and commands.
   void OnTextLineChange();

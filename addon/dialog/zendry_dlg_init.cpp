@@ -20,6 +20,9 @@ bool CZendryDlg::OnInitDialog() {
   m_btnOffsetPick->setIcon(QIcon(m_bmpOffsetPick));
   m_bmpOffsetReverse = LoadPicture(IDB_OFFSET_REVERSE);
   m_btnOffsetReverse->setIcon(QIcon(m_bmpOffsetReverse));
+  UpdateCapsIndicator();
+  UpdateNumIndicator();
+  UpdateLayoutIndicator();
   CreateControlTips();
   m_btnRoman->setEnabled(false);
   FillComboLists();

@@ -32,6 +32,9 @@ bool CZendryDlg::PreTranslateMessage(const QEvent& event) {
 }
 
 void CZendryDlg::UpdateToolState() {
+  UpdateCapsIndicator();
+  UpdateNumIndicator();
+  UpdateLayoutIndicator();
   if (m_wndToolBar == nullptr) return;
   const bool selected = m_editText->textCursor().hasSelection();
   for (const int id : {ID_CUT, ID_COPY, ID_TOGGLE_CASE, ID_SWITCH_LAYOUT}) m_wndToolBar->EnableButton(id, selected);

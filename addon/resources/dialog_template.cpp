@@ -35,6 +35,26 @@ constexpr std::array PANEL_CONTROLS = {
 constexpr DialogTemplate PANEL{IDD_ZENDRY, "Зендри V2.86  (QPX soft)"_cp1251, "MS Sans Serif", 9, 298, 65, true,
                                PANEL_CONTROLS};
 
+// The symbol table: every character of a TrueType style, to copy from.
+constexpr std::array SYMBOL_TABLE_CONTROLS = {
+    ControlTemplate{IDC_SYMBOL_CHARS, ControlKind::Edit,
+                    STYLE_MULTILINE | STYLE_WANT_RETURN | STYLE_BORDER | STYLE_VSCROLL | STYLE_TAB_STOP, 7, 7, 205, 98,
+                    ""},
+    ControlTemplate{IDC_SYMBOL_FACE, ControlKind::Static, STYLE_NONE, 7, 107, 97, 16, ""},
+    ControlTemplate{IDC_SYMBOL_COPY, ControlKind::PushButton, STYLE_BITMAP | STYLE_TAB_STOP, 133, 110, 15, 13, ""},
+    ControlTemplate{IDC_SYMBOL_CLOSE, ControlKind::PushButton, STYLE_TAB_STOP, 167, 110, 15, 13, ">>"},
+};
+
+constexpr DialogTemplate SYMBOL_TABLE{IDD_SYMBOL_TABLE, "Таблица символов"_cp1251, "MS Sans Serif", 8, 219, 130, false,
+                                      SYMBOL_TABLE_CONTROLS};
+
+constexpr std::array TEMPLATES = {&PANEL, &SYMBOL_TABLE};
+
 }  // namespace
 
-const DialogTemplate* FindDialogTemplate(int id) { return id == PANEL.id ? &PANEL : nullptr; }
+const DialogTemplate* FindDialogTemplate(int id) {
+  for (const DialogTemplate* dialogTemplate : TEMPLATES) {
+    if (dialogTemplate->id == id) return dialogTemplate;
+  }
+  return nullptr;
+}

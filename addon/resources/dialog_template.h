@@ -22,6 +22,7 @@ enum ControlStyle : unsigned {
   STYLE_NO_WRAP = 1u << 10,      // static text on one line
   STYLE_SUNKEN = 1u << 11,
   STYLE_NOTIFY = 1u << 12,       // static text that reports clicks
+  STYLE_WANT_RETURN = 1u << 13,  // multi-line edit: Enter starts a new line
 };
 
 struct ControlTemplate {

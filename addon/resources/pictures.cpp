@@ -25,6 +25,7 @@
 #include "resources/pictures/redo.xpm"
 #include "resources/pictures/right.xpm"
 #include "resources/pictures/symbolfont.xpm"
+#include "resources/pictures/tablecopy.xpm"
 #include "resources/pictures/undo.xpm"
 #include "resources/pictures/wrap.xpm"
 
@@ -55,6 +56,7 @@ constexpr std::array PICTURES = {
     PictureResource{ID_HELP, help_xpm},
     PictureResource{IDB_OFFSET_PICK, offsetpick_xpm},
     PictureResource{IDB_OFFSET_REVERSE, offsetreverse_xpm},
+    PictureResource{IDB_COPY, tablecopy_xpm},
     PictureResource{IDI_ZENDRY, icon_xpm},
 };
 

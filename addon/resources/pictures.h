@@ -1,7 +1,7 @@
 #pragma once
-// The add-on's pictures: toolbar images (14 x 14), the bitmaps of the offset buttons (16 x 16)
-// and the panel's icon. Each is drawn on light grey, which a toolbar or button shows as its own
-// face colour.
+// The add-on's pictures: toolbar images (14 x 14), the bitmaps of the offset buttons and of the
+// symbol table's copy button (16 x 16) and the panel's icon. Each is drawn on light grey, which a
+// toolbar or button shows as its own face colour.
 
 #include <QPixmap>
 

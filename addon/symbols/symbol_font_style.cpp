@@ -1,0 +1,72 @@
+// The symbol-font style: the text style "QPX" on the add-on's own SHX font is made to exist in
+// the drawing (an existing one is used unchanged, whatever font it names), and the text line and
+// the text in hand switch to it.
+#include <string>
+
+#include "dialog/sorted_combo.h"
+#include "dialog/zendry_dlg.h"
+#include "drawing/current_text.h"
+#include "drawing/style_records.h"
+#include "host/acedads.h"
+#include "host/acutads.h"
+#include "host/dbsymtb.h"
+#include "symbols/symbol_codes.h"
+#include "tools/cp1251_literal.h"
+#include "tools/cp1251_qstring.h"
+
+namespace {
+
+constexpr std::string_view MISSING_FILE_FORMAT = "\nНе найден файл %s.\n"_cp1251;
+// The file name the style record names; the file is found whatever the letter case.
+constexpr const char* SYMBOL_STYLE_FILE_NAME = "Qpx.shx";
+
+bool SymbolFontFound() {
+  char found[ACED_MAX_PATH] = {};
+  return acedFindFile(std::string(SYMBOL_FONT_FILE).c_str(), found) == RTNORM;
+}
+
+// Adds the style unless one of its name exists; its id, or the null id when the table cannot
+// be written.
+AcDbObjectId AddSymbolStyle() {
+  AcDbObjectId styleId;
+  AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+  AcDbTextStyleTable* table = nullptr;
+  if (database == nullptr || database->getSymbolTable(table, AcDb::kForWrite) != Acad::eOk) return styleId;
+  const std::string name(SYMBOL_STYLE_NAME);
+  auto* record = new AcDbTextStyleTableRecord;
+  if (record->setName(name.c_str()) != Acad::eOk) {
+    delete record;
+    table->close();
+    return styleId;
+  }
+  record->setFileName(SYMBOL_STYLE_FILE_NAME);
+  if (table->add(record) != Acad::eOk) {
+    // A style of that name exists already and stays as it is.
+    delete record;
+    record = nullptr;
+  }
+  table->getAt(name.c_str(), styleId);
+  table->close();
+  if (record != nullptr) record->close();
+  return styleId;
+}
+
+}  // namespace
+
+void CZendryDlg::OnSymbolFontStyle() {
+  if (!SymbolFontFound()) {
+    acutPrintf(MISSING_FILE_FORMAT.data(), std::string(SYMBOL_FONT_FILE).c_str());
+    return;
+  }
+  m_styleId = AddSymbolStyle();
+  m_strStyle = SYMBOL_STYLE_NAME;
+  if (m_comboStyle->count() == 0) return;
+  const QString styleName = QStringFromCp1251(SYMBOL_STYLE_NAME);
+  // The combo's own search: letter case not counted, any item beginning with the name.
+  if (m_comboStyle->findText(styleName, Qt::MatchStartsWith) < 0) AddSortedItem(*m_comboStyle, styleName);
+  DoDataExchange(false);
+  CurrentText.styleName = SYMBOL_STYLE_NAME;
+  m_styleId = StyleIdByName(SYMBOL_STYLE_NAME);
+  ApplyToEntity();
+  FocusTextLine();
+}

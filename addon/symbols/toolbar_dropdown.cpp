@@ -1,0 +1,62 @@
+// The arrows beside two toolbar buttons: F4 edit opens the take menu, all symbols the symbol
+// menu. The menus are loaded afresh for every drop-down; the symbol menu greys the symbols of
+// the symbol font unless the text in hand has its style, and checks the open pairs.
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <memory>
+
+#include "dialog/control_id.h"
+#include "dialog/zendry_dlg.h"
+#include "drawing/current_text.h"
+#include "resources/menus.h"
+#include "resources/resource_ids.h"
+#include "symbols/symbol_codes.h"
+#include "symbols/symbol_pair_state.h"
+
+namespace {
+
+void ShowSymbolStates(QMenu& popup) {
+  for (QAction* item : popup.actions()) {
+    if (item->isSeparator()) continue;
+    const SymbolMenuItemState state = SymbolMenuItemStateFor(item->data().toInt(), CurrentText.styleName, SymbolPairState);
+    item->setEnabled(!state.grayed);
+    item->setCheckable(true);
+    item->setChecked(state.checked);
+  }
+}
+
+// The button's own menu, the one its arrow opens, becomes a copy of `popup`.
+void FillDropDownMenu(QMenu& shown, const QMenu& popup) {
+  shown.setTitle(popup.title());
+  for (const QAction* item : popup.actions()) {
+    if (item->isSeparator()) {
+      shown.addSeparator();
+      continue;
+    }
+    QAction* copy = shown.addAction(item->text());
+    copy->setData(item->data());
+    copy->setEnabled(item->isEnabled());
+    copy->setCheckable(item->isCheckable());
+    copy->setChecked(item->isChecked());
+  }
+}
+
+}  // namespace
+
+void CZendryDlg::OnToolbarDropDown(int button) {
+  auto* arrow = FindControl<QToolButton>(this, button);
+  QMenu* shown = arrow != nullptr ? arrow->menu() : nullptr;
+  if (shown == nullptr) return;
+  shown->clear();
+  std::unique_ptr<QMenu> loaded;
+  if (button == ID_EDIT_ANOTHER) {
+    // A dimension's text cannot take text from elsewhere.
+    if (CurrentText.inDimension) return;
+    loaded = LoadMenuResource(IDR_MENU_TAKE);
+  } else if (button == ID_ALL_SYMBOLS) {
+    loaded = LoadMenuResource(IDR_MENU_SYMBOLS);
+    if (QMenu* popup = SubMenu(loaded.get(), 0)) ShowSymbolStates(*popup);
+  }
+  if (const QMenu* popup = SubMenu(loaded.get(), 0)) FillDropDownMenu(*shown, *popup);
+}

@@ -1,0 +1,29 @@
+// Menus, dialogs and the clipboard need a QApplication for the whole test program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "workbench/gui/MainWindow.h"
+
+namespace {
+
+class QtApplication : public testing::Environment {
+public:
+    void SetUp() override { m_app = std::make_unique<QApplication>(m_argc, m_argv); }
+    void TearDown() override
+    {
+        wb::gui::closeMainWindow();
+        m_app.reset();
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[16] = "editor-tests";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] testing::Environment* const QT_APPLICATION = testing::AddGlobalTestEnvironment(new QtApplication);
+
+}  // namespace

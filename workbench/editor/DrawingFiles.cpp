@@ -1,0 +1,29 @@
+#include "workbench/editor/DrawingFiles.h"
+
+#include "host/dbmain.h"
+#include "workbench/dxf/DrawingReader.h"
+#include "workbench/dxf/DrawingWriter.h"
+
+namespace wb::editor {
+
+std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path, std::string& error)
+{
+    auto drawing = wb::dxf::loadDrawing(path);
+    if (!drawing) {
+        error = drawing.error().message;
+        return nullptr;
+    }
+    return std::move(drawing).value();
+}
+
+// A drawing changed on disk since it was opened is refused here (the message says so); a
+// forced save goes through wb::dxf::saveDrawing with SaveOptions::overwriteChangedFile.
+std::optional<std::string> saveDrawing(AcDbDatabase& drawing, const std::string& path)
+{
+    auto saved = wb::dxf::saveDrawing(drawing, path);
+    if (!saved)
+        return saved.error().message;
+    return std::nullopt;
+}
+
+}  // namespace wb::editor

@@ -1,0 +1,16 @@
+// Reading and writing drawing files: the one place the DXF layer is plugged into the editor.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+class AcDbDatabase;
+
+namespace wb::editor {
+
+// The drawing in the file, or nothing with `error` naming the file and what is wrong.
+std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path, std::string& error);
+// Nothing on success, else what went wrong; a failed save leaves the file as it was.
+std::optional<std::string> saveDrawing(AcDbDatabase& drawing, const std::string& path);
+
+}  // namespace wb::editor

@@ -1,0 +1,35 @@
+#include "workbench/editor/DrawingView.h"
+
+#include <algorithm>
+
+#include "host/dbmain.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/editor/Host.h"
+#include "workbench/editor/Picking.h"
+#include "workbench/editor/SystemVariables.h"
+
+namespace wb::editor {
+
+ViewState viewOfBox(const View& view, const Box& box)
+{
+    const double height = std::max(box.max.y - box.min.y, (box.max.x - box.min.x) * view.aspect());
+    return {{(box.min.x + box.max.x) / 2.0, (box.min.y + box.max.y) / 2.0},
+            height > 0.0 ? height : view.current().height};
+}
+
+ViewState initialView(Host& host)
+{
+    const db::DatabaseImpl& db = host.drawing().impl();
+    const db::HeaderVars& header = db.header();
+    const double size = header.realOr("VIEWSIZE", 0.0);
+    if (size > 0.0 && header.find("VIEWCTR")) {
+        const AcGePoint3d center = header.pointOr("VIEWCTR", AcGePoint3d::kOrigin);
+        return {{center.x, center.y}, size};
+    }
+    const AcDbObjectId space = host.variables().integer("TILEMODE") == 0 ? db.paperSpace() : db.modelSpace();
+    if (const auto box = extentsOf(db, space, host.variables().real("TEXTSIZE")))
+        return viewOfBox(host.view(), *box);
+    return ViewState{};
+}
+
+}  // namespace wb::editor

@@ -1,0 +1,14 @@
+// The view a drawing opens with: its saved view ($VIEWCTR, $VIEWSIZE) when it has one, else its
+// extents, else the metric sheet.
+#pragma once
+#include "workbench/editor/View.h"
+
+namespace wb::editor {
+
+class Host;
+
+ViewState initialView(Host& host);
+// The view showing a box whole, fitted to the viewport.
+ViewState viewOfBox(const View& view, const Box& box);
+
+}  // namespace wb::editor

@@ -1,0 +1,23 @@
+// acedUpdateDisplay, the host's windows as dialog parents, and the document manager.
+#include "host/acapdoc.h"
+#include "host/acedads.h"
+#include "workbench/editor/Display.h"
+#include "workbench/editor/DocumentManager.h"
+#include "workbench/editor/Host.h"
+#include "workbench/gui/MainWindow.h"
+
+void acedUpdateDisplay()
+{
+    if (wb::editor::Host* host = wb::editor::Host::current())
+        host->display().updateNow();
+}
+
+QWidget* adsw_acadMainWnd() { return wb::gui::mainWindow(); }
+
+QWidget* acedGetAcadDwgView() { return wb::gui::drawingView(); }
+
+AcApDocManager* acDocManagerPtr()
+{
+    wb::editor::Host* host = wb::editor::Host::current();
+    return host ? &host->documents() : nullptr;
+}

@@ -1,0 +1,55 @@
+// ARXLOAD and ARXUNLOAD. A module is named by its path, or by a file name found along the support
+// path (".arx" may be left out), or by the application name of its demand-load entry.
+#include <filesystem>
+
+#include "workbench/editor/CommandLine.h"
+#include "workbench/editor/DemandLoading.h"
+#include "workbench/editor/Host.h"
+#include "workbench/editor/HostCommands.h"
+#include "workbench/editor/ModuleLoader.h"
+#include "workbench/editor/SupportPath.h"
+#include "workbench/editor/Transcript.h"
+
+namespace wb::editor {
+namespace {
+
+std::optional<std::filesystem::path> moduleFile(Host& host, const std::string& name)
+{
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(name, ec))
+        return std::filesystem::path(name);
+    if (auto found = host.supportPath().find(name))
+        return found;
+    return host.supportPath().find(name + ".arx");
+}
+
+}  // namespace
+
+void arxLoadCommand(Host& host)
+{
+    const Reply reply = host.commandLine().ask("\nEnter the module to load: ", Terminator::EnterOnly);
+    if (!reply.isText() || reply.text.empty())
+        return;
+    if (const auto file = moduleFile(host, reply.text)) {
+        if (const auto refused = host.modules().load(*file))
+            host.transcript().write("\n" + *refused);
+        return;
+    }
+    if (demandLoadModuleForApplication(reply.text))
+        host.modules().loadForApplication(reply.text);
+    else
+        host.transcript().write("\nCannot find module \"" + reply.text + "\".");
+}
+
+void arxUnloadCommand(Host& host)
+{
+    const Reply reply = host.commandLine().ask("\nEnter the module to unload: ", Terminator::EnterOnly);
+    if (!reply.isText() || reply.text.empty())
+        return;
+    if (const auto refused = host.modules().unload(reply.text))
+        host.transcript().write("\n" + *refused);
+    else
+        host.transcript().write("\n" + reply.text + " unloaded.");
+}
+
+}  // namespace wb::editor

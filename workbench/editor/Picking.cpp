@@ -1,0 +1,112 @@
+#include "workbench/editor/Picking.h"
+
+#include <functional>
+
+#include "host/dbents.h"
+#include "workbench/db/Access.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/editor/EntityShapes.h"
+
+namespace wb::editor {
+namespace {
+
+// Blocks that (wrongly) contain themselves stop here.
+constexpr int MAX_NESTING = 32;
+
+class Walker {
+public:
+    Walker(const db::DatabaseImpl& db, double fallbackTextHeight) : m_db(db), m_fallback(fallbackTextHeight) {}
+
+    // Visits every shape of an entity in world coordinates; the visitor returns true to stop.
+    using Visit = std::function<bool(const Shape&, const Pick&)>;
+
+    bool walkBlock(AcDbObjectId block, const Affine2& toWorld, bool inDefinition, int depth, const Visit& visit,
+                   bool lastFirst) const
+    {
+        const std::vector<AcDbObjectId>& ids = m_db.entitiesOf(block);
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            const AcDbObjectId id = ids[lastFirst ? ids.size() - 1 - k : k];
+            if (!m_db.isErased(id) && walkEntity(id, toWorld, inDefinition, depth, visit, lastFirst))
+                return true;
+        }
+        return false;
+    }
+
+    bool walkEntity(AcDbObjectId id, const Affine2& toWorld, bool inDefinition, int depth, const Visit& visit,
+                    bool lastFirst) const
+    {
+        const auto* entity = AcDbEntity::cast(m_db.peek(id));
+        if (!entity || depth > MAX_NESTING)
+            return false;
+        if (const auto* reference = AcDbBlockReference::cast(entity)) {
+            // Attributes are drawn over the block.
+            for (AcDbObjectId attribute : db::Access::attributes(*reference))
+                if (!m_db.isErased(attribute) && walkEntity(attribute, toWorld, inDefinition, depth, visit, lastFirst))
+                    return true;
+            const Affine2 inner = referenceTransform(*reference, m_db).then(toWorld);
+            return walkBlock(reference->blockTableRecord(), inner, true, depth + 1,
+                             [&](const Shape& shape, const Pick& pick) {
+                                 Pick outer = pick;
+                                 outer.containers.push_back(id);
+                                 return visit(shape, outer);
+                             },
+                             lastFirst);
+        }
+        if (const auto* dimension = AcDbDimension::cast(entity)) {
+            const Visit asDimension = [&](const Shape& shape, const Pick& pick) {
+                return visit(shape, Pick{pick.entity, {id}, {}, toWorld});
+            };
+            if (m_db.isResident(dimension->dimBlockId()))
+                return walkBlock(dimension->dimBlockId(), toWorld, true, depth + 1, asDimension, lastFirst);
+            const AcGePoint3d at = db::Access::textPosition(*dimension);
+            return visit(transformed(Shape{Shape::Kind::Dot, {{at.x, at.y}}, 0.0}, toWorld), Pick{id, {}, {}, toWorld});
+        }
+        for (const Shape& shape : leafShapes(*entity, inDefinition, m_fallback))
+            if (visit(transformed(shape, toWorld), Pick{id, {}, {}, toWorld}))
+                return true;
+        return false;
+    }
+
+private:
+    const db::DatabaseImpl& m_db;
+    double m_fallback;
+};
+
+}  // namespace
+
+std::optional<Pick> pickAt(const db::DatabaseImpl& db, AcDbObjectId space, Vec2 world, double aperture,
+                           double fallbackTextHeight)
+{
+    const Walker walker(db, fallbackTextHeight);
+    std::optional<Pick> found;
+    const std::vector<AcDbObjectId>& ids = db.entitiesOf(space);
+    for (auto it = ids.rbegin(); it != ids.rend() && !found; ++it) {
+        if (db.isErased(*it))
+            continue;
+        walker.walkEntity(*it, Affine2{}, false, 0,
+                          [&](const Shape& shape, const Pick& pick) {
+                              if (distanceToShape(shape, world) > aperture)
+                                  return false;
+                              found = pick;
+                              found->selectable = *it;
+                              return true;
+                          },
+                          true);
+    }
+    return found;
+}
+
+std::optional<Box> extentsOf(const db::DatabaseImpl& db, AcDbObjectId space, double fallbackTextHeight)
+{
+    const Walker walker(db, fallbackTextHeight);
+    std::optional<Box> box;
+    walker.walkBlock(space, Affine2{}, false, 0,
+                     [&](const Shape& shape, const Pick&) {
+                         addToBox(box, shape);
+                         return false;
+                     },
+                     false);
+    return box;
+}
+
+}  // namespace wb::editor

@@ -1,0 +1,126 @@
+#include "workbench/editor/Prompts.h"
+
+#include <cmath>
+
+#include "host/adsdef.h"
+#include "host/dbmain.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/SymbolName.h"
+#include "workbench/editor/CommandLine.h"
+#include "workbench/editor/Host.h"
+#include "workbench/editor/PointInput.h"
+#include "workbench/editor/SystemVariables.h"
+#include "workbench/editor/Transcript.h"
+#include "workbench/editor/View.h"
+
+namespace wb::editor {
+namespace {
+
+AcDbObjectId currentSpace(Host& host)
+{
+    const db::DatabaseImpl& db = host.drawing().impl();
+    return host.variables().integer("TILEMODE") == 0 ? db.paperSpace() : db.modelSpace();
+}
+
+}  // namespace
+
+AcGePoint3d Prompts::toWorld(const AcGePoint3d& ucs) const
+{
+    if (m_host.variables().integer("TILEMODE") == 0)
+        return ucs;
+    const AcGePoint3d origin = m_host.drawing().ucsorg();
+    return {ucs.x + origin.x, ucs.y + origin.y, ucs.z + origin.z};
+}
+
+AcGePoint3d Prompts::toUcs(const AcGePoint3d& world) const
+{
+    if (m_host.variables().integer("TILEMODE") == 0)
+        return world;
+    const AcGePoint3d origin = m_host.drawing().ucsorg();
+    return {world.x - origin.x, world.y - origin.y, world.z - origin.z};
+}
+
+int Prompts::getPoint(const AcGePoint3d* base, const std::string& prompt, AcGePoint3d& result)
+{
+    SystemVariables& variables = m_host.variables();
+    for (;;) {
+        const Reply reply = m_host.commandLine().ask(prompt);
+        if (!reply.isText())
+            return RTCAN;
+        if (reply.text.empty())
+            return RTNONE;
+        std::optional<AcGePoint3d> point = parsePoint(reply.text, variables.point("LASTPOINT"));
+        if (!point) {
+            m_host.transcript().write("\nPoint or option keyword required.");
+            continue;
+        }
+        if (base && variables.integer("ORTHOMODE") == 1) {
+            if (std::fabs(point->x - base->x) >= std::fabs(point->y - base->y))
+                point->y = base->y;
+            else
+                point->x = base->x;
+        }
+        variables.put("LASTPOINT", *point);
+        result = *point;
+        return RTNORM;
+    }
+}
+
+std::optional<Pick> Prompts::pickAtUcsPoint(const AcGePoint3d& ucs) const
+{
+    Host& host = m_host;
+    const AcGePoint3d world = toWorld(ucs);
+    const double aperture = host.variables().integer("PICKBOX") * host.view().pixelSize();
+    return wb::editor::pickAt(host.drawing().impl(), currentSpace(host), {world.x, world.y}, aperture,
+                  host.variables().real("TEXTSIZE"));
+}
+
+int Prompts::pickHere(const AcGePoint3d& ucs, EntityPick& result)
+{
+    const std::optional<Pick> pick = pickAtUcsPoint(ucs);
+    if (!pick) {
+        m_host.variables().put("ERRNO", ERRNO_NOTHING_PICKED);
+        return RTERROR;
+    }
+    m_host.variables().put("LASTPOINT", ucs);
+    result = {*pick, ucs};
+    return RTNORM;
+}
+
+std::optional<EntityPick> Prompts::lastEntity() const
+{
+    const db::DatabaseImpl& db = m_host.drawing().impl();
+    const std::vector<AcDbObjectId>& ids = db.entitiesOf(currentSpace(m_host));
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it)
+        if (!db.isErased(*it))
+            return EntityPick{Pick{*it, {}, *it, {}}, AcGePoint3d::kOrigin};
+    return std::nullopt;
+}
+
+int Prompts::pickEntity(const std::string& prompt, const AcGePoint3d* given, EntityPick& result)
+{
+    if (given)
+        return pickHere(*given, result);
+    for (;;) {
+        const Reply reply = m_host.commandLine().ask(prompt);
+        if (!reply.isText())
+            return RTCAN;
+        if (reply.text.empty()) {
+            m_host.variables().put("ERRNO", ERRNO_NO_INPUT);
+            return RTERROR;
+        }
+        if (db::sameSymbolName(reply.text, "L") || db::sameSymbolName(reply.text, "Last")) {
+            if (const auto last = lastEntity()) {
+                result = *last;
+                return RTNORM;
+            }
+            m_host.variables().put("ERRNO", ERRNO_NOTHING_PICKED);
+            return RTERROR;
+        }
+        if (const auto point = parsePoint(reply.text, m_host.variables().point("LASTPOINT")))
+            return pickHere(*point, result);
+        m_host.transcript().write("\n*Invalid selection*\nExpects a point or Last");
+    }
+}
+
+}  // namespace wb::editor

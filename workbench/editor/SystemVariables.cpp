@@ -1,0 +1,190 @@
+#include "workbench/editor/SystemVariables.h"
+
+#include <cmath>
+
+#include "host/dbsymtb.h"
+#include "workbench/db/Access.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/SymbolName.h"
+
+namespace wb::editor {
+namespace {
+
+std::vector<VariableSpec> hostVariables()
+{
+    const AcGePoint3d origin = AcGePoint3d::kOrigin;
+    return {
+        {"CMDECHO", VarType::Integer, false, false, 1, 0, 1, {}},
+        {"DIMZIN", VarType::Integer, true, false, 8, 0, 15, {}},
+        {"ERRNO", VarType::Integer, false, false, 0, -32768, 32767, {}},
+        {"LASTPOINT", VarType::Point, false, false, origin, 0, 0, {}},
+        {"LUNITS", VarType::Integer, true, false, 2, 1, 5, {}},
+        {"LUPREC", VarType::Integer, true, false, 4, 0, 8, {}},
+        {"ORTHOMODE", VarType::Integer, true, false, 0, 0, 1, {}},
+        {"PICKBOX", VarType::Integer, false, false, 3, 0, 50, {}},
+        {"TEXTSIZE", VarType::Real, true, false, 2.5, 0, 0, {}},
+        {"TEXTSTYLE", VarType::String, true, false, std::string("Standard"), 0, 0, {}},
+        {"TILEMODE", VarType::Integer, true, false, 1, 0, 1, {}},
+        {"UCSORG", VarType::Point, true, true, origin, 0, 0, "PUCSORG"},
+    };
+}
+
+bool hasType(const VarValue& value, VarType type)
+{
+    switch (type) {
+    case VarType::Integer: return std::holds_alternative<int>(value);
+    case VarType::Real: return std::holds_alternative<double>(value);
+    case VarType::String: return std::holds_alternative<std::string>(value);
+    case VarType::Point: return std::holds_alternative<AcGePoint3d>(value);
+    }
+    return false;
+}
+
+}  // namespace
+
+SystemVariables::SystemVariables(std::function<AcDbDatabase*()> drawing)
+    : m_drawing(std::move(drawing)), m_specs(hostVariables())
+{
+    for (const VariableSpec& spec : m_specs)
+        if (!spec.inDrawing)
+            m_hostValues[spec.name] = spec.initial;
+}
+
+const VariableSpec* SystemVariables::find(std::string_view name) const
+{
+    for (const VariableSpec& spec : m_specs)
+        if (db::sameSymbolName(spec.name, std::string(name)))
+            return &spec;
+    return nullptr;
+}
+
+std::vector<std::string> SystemVariables::names() const
+{
+    std::vector<std::string> out;
+    for (const VariableSpec& spec : m_specs)
+        out.push_back(spec.name);
+    return out;
+}
+
+std::string SystemVariables::storageName(const VariableSpec& spec) const
+{
+    if (spec.paperName.empty())
+        return spec.name;
+    return integer("TILEMODE") == 0 ? spec.paperName : spec.name;
+}
+
+std::optional<VarValue> SystemVariables::get(std::string_view name) const
+{
+    const VariableSpec* spec = find(name);
+    if (!spec)
+        return std::nullopt;
+    if (!spec->inDrawing)
+        return m_hostValues.at(spec->name);
+    const AcDbDatabase* drawing = m_drawing();
+    const VarValue* stored = drawing ? drawing->impl().header().find(storageName(*spec)) : nullptr;
+    if (!stored)
+        return spec->initial;
+    // A reader may have stored an integer for a real or the other way round.
+    if (spec->type == VarType::Real && std::holds_alternative<int>(*stored))
+        return static_cast<double>(std::get<int>(*stored));
+    if (spec->type == VarType::Integer && std::holds_alternative<double>(*stored))
+        return static_cast<int>(std::lround(std::get<double>(*stored)));
+    return hasType(*stored, spec->type) ? *stored : spec->initial;
+}
+
+int SystemVariables::integer(std::string_view name) const
+{
+    const auto v = get(name);
+    return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : 0;
+}
+
+double SystemVariables::real(std::string_view name) const
+{
+    const auto v = get(name);
+    return v && std::holds_alternative<double>(*v) ? std::get<double>(*v) : 0.0;
+}
+
+AcGePoint3d SystemVariables::point(std::string_view name) const
+{
+    const auto v = get(name);
+    return v && std::holds_alternative<AcGePoint3d>(*v) ? std::get<AcGePoint3d>(*v) : AcGePoint3d::kOrigin;
+}
+
+std::optional<std::string> SystemVariables::check(const VariableSpec& spec, VarValue& value) const
+{
+    // Numbers convert between integer and real the way the host's setter accepts them.
+    if (spec.type == VarType::Integer && std::holds_alternative<double>(value)) {
+        const double d = std::get<double>(value);
+        if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 32767.0)
+            return "Requires an integer value.";
+        value = static_cast<int>(d);
+    }
+    if (spec.type == VarType::Real && std::holds_alternative<int>(value))
+        value = static_cast<double>(std::get<int>(value));
+    if (!hasType(value, spec.type))
+        return "Wrong type of value for " + spec.name + ".";
+
+    switch (spec.type) {
+    case VarType::Integer: {
+        const int i = std::get<int>(value);
+        if (i < spec.min || i > spec.max)
+            return "Requires an integer between " + std::to_string(spec.min) + " and " + std::to_string(spec.max) +
+                   ".";
+        break;
+    }
+    case VarType::Real:
+        if (!std::isfinite(std::get<double>(value)) || std::get<double>(value) <= 0.0)
+            return "Value must be positive and nonzero.";
+        break;
+    case VarType::String: {
+        auto& name = std::get<std::string>(value);
+        AcDbDatabase* drawing = m_drawing();
+        if (spec.name == "TEXTSTYLE") {
+            const AcDbObjectId style =
+                drawing ? drawing->impl().findRecord(drawing->impl().textStyleTable(), name) : AcDbObjectId::kNull;
+            if (style.isNull())
+                return "Cannot find text style \"" + name + "\".";
+            name = db::Access::name(*static_cast<const AcDbSymbolTableRecord*>(drawing->impl().peek(style)));
+        }
+        break;
+    }
+    case VarType::Point: {
+        const AcGePoint3d& p = std::get<AcGePoint3d>(value);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            return "Requires a point.";
+        break;
+    }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SystemVariables::set(std::string_view name, const VarValue& value)
+{
+    const VariableSpec* spec = find(name);
+    if (!spec)
+        return "Unknown variable name.";
+    if (spec->readOnly)
+        return spec->name + " is read only.";
+    VarValue checked = value;
+    if (auto refused = check(*spec, checked))
+        return refused;
+    put(spec->name, checked);
+    return std::nullopt;
+}
+
+void SystemVariables::put(std::string_view name, const VarValue& value)
+{
+    const VariableSpec* spec = find(name);
+    if (!spec)
+        return;
+    if (!spec->inDrawing) {
+        m_hostValues[spec->name] = value;
+        return;
+    }
+    if (AcDbDatabase* drawing = m_drawing()) {
+        drawing->impl().header().set(storageName(*spec), value);
+        drawing->impl().touch();
+    }
+}
+
+}  // namespace wb::editor

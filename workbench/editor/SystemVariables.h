@@ -1,0 +1,60 @@
+// System variables with the host's types: integers, reals, strings and points. Drawing-level
+// ones live in the current drawing's header variables, the others in the host. Names compare
+// without regard to case. Every refused value comes back as a message saying why.
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workbench/db/HeaderVars.h"
+
+class AcDbDatabase;
+
+namespace wb::editor {
+
+using VarValue = db::HeaderValue;  // int, double, std::string (UTF-8) or AcGePoint3d
+
+enum class VarType { Integer, Real, String, Point };
+
+struct VariableSpec {
+    std::string name;
+    VarType type;
+    bool inDrawing;
+    bool readOnly;
+    VarValue initial;  // the host's value, or the drawing's when its header lacks the variable
+    int min = 0;       // integers: the allowed range
+    int max = 0;
+    std::string paperName;  // drawing variable read in paper space instead (UCSORG → PUCSORG)
+};
+
+class SystemVariables {
+public:
+    explicit SystemVariables(std::function<AcDbDatabase*()> drawing);
+
+    const VariableSpec* find(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+    std::optional<VarValue> get(std::string_view name) const;
+    int integer(std::string_view name) const;
+    double real(std::string_view name) const;
+    AcGePoint3d point(std::string_view name) const;
+
+    // Sets a value as the user or a module would: read-only variables, wrong types and values
+    // out of range are refused with a message, and nothing changes.
+    std::optional<std::string> set(std::string_view name, const VarValue& value);
+    // The host's own write, which read-only variables allow (ERRNO, UCSORG after UCS).
+    void put(std::string_view name, const VarValue& value);
+
+private:
+    std::optional<std::string> check(const VariableSpec& spec, VarValue& value) const;
+    std::string storageName(const VariableSpec& spec) const;
+
+    std::function<AcDbDatabase*()> m_drawing;
+    std::vector<VariableSpec> m_specs;
+    std::map<std::string, VarValue> m_hostValues;  // by spec name
+};
+
+}  // namespace wb::editor

@@ -1,0 +1,43 @@
+// The view of the drawing editor: the centre and height of what is shown, in drawing units, over
+// a viewport of a fixed size in pixels (the window's size once there is one), and the views shown
+// before, for ZOOM Previous.
+#pragma once
+#include <vector>
+
+#include "workbench/editor/Geometry.h"
+
+namespace wb::editor {
+
+struct ViewState {
+    Vec2 center{210.0, 148.5};  // the metric sheet, 420 × 297
+    double height = 297.0;
+};
+
+class View {
+public:
+    static constexpr int HEADLESS_WIDTH = 800;
+    static constexpr int HEADLESS_HEIGHT = 600;
+    static constexpr std::size_t PREVIOUS_VIEWS = 10;
+
+    const ViewState& current() const { return m_current; }
+    double pixelSize() const { return m_current.height / m_pixelHeight; }
+    // Height over width of the viewport.
+    double aspect() const { return m_pixelHeight / m_pixelWidth; }
+    void setViewportPixels(int width, int height);
+
+    // Shows a new view; the one shown before is kept for previous().
+    void show(const ViewState& view);
+    // Shows the window between two corners, fitted to the viewport.
+    void showWindow(Vec2 a, Vec2 b);
+    bool previous();
+    // Starts over with a drawing's view, forgetting the views before.
+    void reset(const ViewState& view);
+
+private:
+    ViewState m_current;
+    std::vector<ViewState> m_previous;
+    double m_pixelWidth = HEADLESS_WIDTH;
+    double m_pixelHeight = HEADLESS_HEIGHT;
+};
+
+}  // namespace wb::editor

@@ -1,0 +1,15 @@
+// The host's main window and its drawing view, as dialog parents (adsw_acadMainWnd,
+// acedGetAcadDwgView). Headless sessions never show them; the windowed workbench builds on them.
+#pragma once
+
+class QWidget;
+
+namespace wb::gui {
+
+// Made on first use; a QApplication must exist by then.
+QWidget* mainWindow();
+QWidget* drawingView();
+// Destroys them, before the QApplication goes.
+void closeMainWindow();
+
+}  // namespace wb::gui

@@ -1,0 +1,219 @@
+#include "workbench/input/Directives.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPoint>
+#include <charconv>
+#include <filesystem>
+#include <sstream>
+
+#include "host/dbmain.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/editor/CommandLine.h"
+#include "workbench/editor/ContextMenus.h"
+#include "workbench/editor/DrawingDump.h"
+#include "workbench/editor/DrawingFiles.h"
+#include "workbench/editor/EditorReactors.h"
+#include "workbench/editor/Host.h"
+#include "workbench/editor/ModuleLoader.h"
+#include "workbench/editor/PickFirst.h"
+#include "workbench/editor/PointInput.h"
+#include "workbench/editor/Prompts.h"
+#include "workbench/editor/SupportPath.h"
+#include "workbench/editor/Transcript.h"
+#include "workbench/input/DialogDriver.h"
+#include "workbench/platform/KeyboardDirective.h"
+#include "workbench/platform/ProcessRegistry.h"
+#include "workbench/platform/RegistryDirective.h"
+
+namespace wb::input {
+namespace {
+
+namespace fs = std::filesystem;
+
+Outcome from(const Refusal& refusal) { return refusal ? Outcome::refused(*refusal) : Outcome::done(); }
+
+std::optional<int> parseId(const std::string& text)
+{
+    int id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || id <= 0)
+        return std::nullopt;
+    return id;
+}
+
+Outcome withId(const std::string& arguments, Refusal (*act)(int))
+{
+    const auto id = parseId(arguments);
+    return id ? from(act(*id)) : Outcome::refused("expected a control id, not \"" + arguments + "\"");
+}
+
+std::vector<std::string> words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
+}
+
+}  // namespace
+
+std::string Directives::resolve(const std::string& path) const
+{
+    const fs::path p(path);
+    return (p.is_absolute() ? p : fs::path(m_folder) / p).lexically_normal().string();
+}
+
+Outcome Directives::run(const ScriptLine& line, Where where)
+{
+    const std::string name = line.directiveName();
+    const std::string arguments = line.directiveArguments();
+    if (name == "esc")
+        return where == Where::CommandLine ? Outcome::cancel() : from(DialogDriver::escape());
+    if (name == "type")
+        return from(DialogDriver::type(arguments));
+    if (name == "key")
+        return from(DialogDriver::key(arguments));
+    if (name == "focus")
+        return withId(arguments, &DialogDriver::focus);
+    if (name == "click")
+        return withId(arguments, &DialogDriver::click);
+    if (name == "dropdown")
+        return withId(arguments, &DialogDriver::dropDown);
+    if (name == "menu")
+        return withId(arguments, &DialogDriver::chooseMenuItem);
+    if (name == "show") {
+        const std::string shown = DialogDriver::show();
+        if (shown.empty())
+            return Outcome::refused("no dialog or menu is open");
+        m_host.transcript().block(shown);
+        return Outcome::done();
+    }
+    if (name == "select")
+        return select(arguments);
+    if (name == "rclick" || name == "dblclick") {
+        if (where != Where::CommandLine)
+            return Outcome::refused("the drawing cannot be clicked while a dialog or menu is open");
+        return name == "rclick" ? rightClick(arguments) : doubleClick(arguments);
+    }
+    if (name == "clipboard") {
+        if (arguments.empty())
+            QApplication::clipboard()->clear();
+        else
+            QApplication::clipboard()->setText(QString::fromStdString(arguments));
+        return Outcome::done();
+    }
+    if (name == "dump") {
+        m_host.transcript().block(editor::dumpDrawing(m_host.drawing()));
+        return Outcome::done();
+    }
+    if (name == "registry") {
+        const auto error = platform::applyRegistryDirective(platform::processRegistry(), arguments);
+        return error ? Outcome::refused(error->message()) : Outcome::done();
+    }
+    if (name == "keyboard") {
+        const auto error = platform::applyKeyboardDirective(arguments);
+        return error ? Outcome::refused(error->message()) : Outcome::done();
+    }
+    if (name == "support") {
+        if (arguments.empty())
+            return Outcome::refused("expected a folder");
+        m_host.supportPath().addFolder(resolve(arguments));
+        return Outcome::done();
+    }
+    if (name == "load")
+        return load(arguments);
+    if (name == "open" || name == "save") {
+        if (where != Where::CommandLine || m_host.commandLine().commandActive())
+            return Outcome::refused("@" + name + " needs the command line with no command running");
+        return name == "open" ? open(arguments) : save(arguments);
+    }
+    return Outcome::refused("unknown directive \"@" + name + "\"");
+}
+
+Outcome Directives::select(const std::string& arguments)
+{
+    const db::DatabaseImpl& db = m_host.drawing().impl();
+    std::vector<AcDbObjectId> chosen;
+    for (const std::string& word : words(arguments)) {
+        std::uint64_t handle = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), handle, 16);
+        const AcDbObjectId id = error == std::errc() && end == word.data() + word.size() ? db.byHandle(handle)
+                                                                                          : AcDbObjectId::kNull;
+        const auto* entity = AcDbEntity::cast(db.peek(id));
+        const bool inSpace = entity && (entity->ownerId() == db.modelSpace() || entity->ownerId() == db.paperSpace());
+        if (!inSpace || db.isErased(id))
+            return Outcome::refused("no entity of model or paper space has handle " + word);
+        chosen.push_back(id);
+    }
+    m_host.pickFirst().set(std::move(chosen));
+    return Outcome::done();
+}
+
+Outcome Directives::rightClick(const std::string& arguments)
+{
+    if (!editor::parsePoint(arguments, AcGePoint3d::kOrigin))
+        return Outcome::refused("expected a point x,y, not \"" + arguments + "\"");
+    const db::DatabaseImpl& db = m_host.drawing().impl();
+    std::vector<const AcDbEntity*> selected;
+    AcDbObjectIdArray ids;
+    for (AcDbObjectId id : m_host.pickFirst().entities())
+        if (const auto* entity = AcDbEntity::cast(db.peek(id)); entity && !db.isErased(id)) {
+            selected.push_back(entity);
+            ids.push_back(id);
+        }
+    m_host.contextMenus().popUp(selected, ids, QPoint(0, 0));
+    return Outcome::done();
+}
+
+Outcome Directives::doubleClick(const std::string& arguments)
+{
+    const auto point = editor::parsePoint(arguments, AcGePoint3d::kOrigin);
+    if (!point)
+        return Outcome::refused("expected a point x,y, not \"" + arguments + "\"");
+    const auto pick = m_host.prompts().pickAtUcsPoint(*point);
+    m_host.pickFirst().set(pick ? std::vector<AcDbObjectId>{pick->selectable} : std::vector<AcDbObjectId>{});
+    m_host.reactors().beginDoubleClick(m_host.prompts().toWorld(*point));
+    return Outcome::done();
+}
+
+Outcome Directives::load(const std::string& arguments)
+{
+    if (arguments.empty())
+        return Outcome::refused("expected a module");
+    std::error_code ec;
+    fs::path file = resolve(arguments);
+    if (!fs::is_regular_file(file, ec)) {
+        const auto found = m_host.supportPath().find(arguments);
+        const auto withExtension = found ? found : m_host.supportPath().find(arguments + ".arx");
+        if (!withExtension)
+            return Outcome::refused("cannot find module \"" + arguments + "\"");
+        file = *withExtension;
+    }
+    const auto refused = m_host.modules().load(file);
+    return refused ? Outcome::refused(*refused) : Outcome::done();
+}
+
+Outcome Directives::open(const std::string& arguments)
+{
+    if (arguments.empty())
+        return Outcome::refused("expected a drawing file");
+    std::string error;
+    const std::string path = resolve(arguments);
+    auto drawing = editor::loadDrawing(path, error);
+    if (!drawing)
+        return Outcome::refused(error);
+    m_host.replaceDrawing(std::move(drawing), path);
+    return Outcome::done();
+}
+
+Outcome Directives::save(const std::string& arguments)
+{
+    if (arguments.empty())
+        return Outcome::refused("expected a drawing file");
+    const auto error = editor::saveDrawing(m_host.drawing(), resolve(arguments));
+    return error ? Outcome::refused(*error) : Outcome::done();
+}
+
+}  // namespace wb::input
