@@ -156,6 +156,31 @@ TEST(DxfEdit, CyrillicTextReadsAndWritesBackInAnsi1251AndUtf8Drawings) {
     }
 }
 
+TEST(DxfEdit, DimensionOverrideAlsoChangesTheTextOfItsBlock) {
+    struct Case {
+        const char* oldOverride;  // empty: the dimension has no group 1
+        const char* newOverride;
+        const char* blockText;     // the block's MTEXT before
+        const char* shown;         // and after
+    };
+    for (const Case& c : {Case{"", "R<>", "\\A1;10", "\\A1;R10"}, Case{"<>", "<> mm", "\\A1;10", "\\A1;10 mm"},
+                          Case{"R<>", "", "\\A1;R10", "\\A1;10"}, Case{"", "text", "10", "text"}}) {
+        SCOPED_TRACE(c.newOverride);
+        std::string override = *c.oldOverride ? std::string("1\n") + c.oldOverride + "\n" : "";
+        Document doc = parse("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\n*D1\n0\nMTEXT\n100\nAcDbMText\n1\n" +
+                             std::string(c.blockText) + "\n0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nDIMENSION\n"
+                             "100\nAcDbDimension\n2\n*D1\n70\n0\n42\n10.0\n" + override + "0\nENDSEC\n0\nEOF\n");
+        TextCodec codec("CP1252");
+        DocumentEdit edit(doc);
+        setDimensionOverride(edit, codec, *findEntity(doc, "DIMENSION"), c.newOverride);
+        Document changed = parse(rendered(edit));
+        EXPECT_EQ(entityString(changed, codec, *findEntity(changed, "DIMENSION"), 1).value_or(""), c.newOverride);
+        auto block = findBlock(changed, "*D1");
+        ASSERT_TRUE(block);
+        EXPECT_EQ(mtextContents(changed, codec, *block + 1), c.shown);
+    }
+}
+
 TEST(DxfEdit, LongMTextIsWrittenInChunks) {
     Document doc = load("cyrillic_ansi1251_ac1018.dxf");
     TextCodec codec = TextCodec::forDocument(doc);
