@@ -256,26 +256,39 @@ private:
         m_stroke.clear();
     }
 
-    // An arc over whole octants: the (-)0SC byte gives the sign for clockwise, S the octant the
-    // pen stands on and C how many octants the arc spans (0 for a full circle).
+    // The (-)0SC byte of an arc: S the octant the arc starts on, C how many octants it spans
+    // (0 for all eight); written negative for a clockwise arc.
+    struct Octants {
+        bool clockwise;
+        int start;
+        int count;
+    };
+    static Octants octantsOf(std::uint8_t byte)
+    {
+        const int value = signedByte(byte);
+        const int magnitude = value < 0 ? -value : value;
+        const int count = magnitude & 0x07;
+        return {value < 0, (magnitude >> 4) & 0x07, count == 0 ? 8 : count};
+    }
+
     void octantArc(double radius, std::uint8_t sc)
     {
-        const int octants = sc & 0x07;
-        sweep(radius, sc, 0.0, (octants == 0 ? 8 : octants) * kOctant);
+        const Octants octants = octantsOf(sc);
+        sweep(radius, octants, 0.0, octants.count * kOctant);
     }
 
     // An arc whose ends lie `startOffset` past the first octant boundary and `endOffset` past
     // the boundary of the last octant it reaches (C counts the octants touched).
     void fractionalArc(double radius, std::uint8_t sc, double startOffset, double endOffset)
     {
-        const int octants = sc & 0x07;
-        sweep(radius, sc, startOffset, ((octants == 0 ? 8 : octants) - 1) * kOctant + endOffset - startOffset);
+        const Octants octants = octantsOf(sc);
+        sweep(radius, octants, startOffset, (octants.count - 1) * kOctant + endOffset - startOffset);
     }
 
-    void sweep(double radius, std::uint8_t sc, double startOffset, double span)
+    void sweep(double radius, const Octants& octants, double startOffset, double span)
     {
-        const double direction = (sc & 0x80) != 0 ? -1.0 : 1.0;
-        const double start = ((sc >> 4) & 0x07) * kOctant + direction * startOffset;
+        const double direction = octants.clockwise ? -1.0 : 1.0;
+        const double start = octants.start * kOctant + direction * startOffset;
         const QPointF centre = m_pen - QPointF(std::cos(start), std::sin(start)) * radius;
         const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(span) / (std::numbers::pi / 16))));
         for (int i = 1; i <= steps; ++i) {
