@@ -24,8 +24,8 @@
 
 class CDialogToolBar;
 class ClipboardTextWatch;
-class QFont;
 class PreTranslateFilter;
+class QFont;
 class QSizeGrip;
 
 class CZendryDlg : public CAcUiDialog {
@@ -208,7 +208,7 @@ class CZendryDlg : public CAcUiDialog {
   // text inside a block reference or a dimension's text. A text that passes is taken as a TEXT.
   bool TakesLineCommand();
 
+  PreTranslateFilter* m_preTranslate = nullptr;
   ClipboardTextWatch* m_clipboard = nullptr;
   QSizeGrip* m_sizeGrip = nullptr;
 };
-  PreTranslateFilter* m_preTranslate = nullptr;
