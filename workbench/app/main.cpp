@@ -1,4 +1,5 @@
 // zendry: the workbench host.
+//   zendry [DRAWING] [--no-addon]                           the drawing window
 //   zendry --script FILE [DRAWING] [-o OUT] [--no-addon]   a headless session
 //   zendry --dump DRAWING                                  the drawing as JSON lines
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include "workbench/app/Options.h"
 #include "workbench/app/DumpCommand.h"
 #include "workbench/gui/MainWindow.h"
+#include "workbench/gui/RunWindow.h"
 #include "workbench/input/SessionRunner.h"
 
 int main(int argc, char** argv)
@@ -22,8 +24,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (options->mode == wb::app::Mode::Window) {
-        std::fprintf(stderr, "zendry: the drawing window is not built yet; run a session with --script FILE\n");
-        return 2;
+        QApplication application(argc, argv);
+        return wb::gui::runWindow({options->drawing, options->loadAddon});
     }
     // Sessions and dumps run without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");

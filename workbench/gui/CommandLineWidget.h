@@ -1,0 +1,55 @@
+// The command line at the foot of the window: the history of the session above (prompts, echoed
+// answers and messages exactly as the transcript has them) and below it the line being typed,
+// after the prompt that waits. Enter hands the line over; Escape cancels; Up and Down bring back
+// lines typed before.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <string_view>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace wb::gui {
+
+class CommandLineWidget : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int HISTORY_LINES = 5000;
+
+    explicit CommandLineWidget(QWidget* parent = nullptr);
+
+    // Text written to the transcript (UTF-8): complete lines go to the history, the line still
+    // open (the waiting prompt) stands before the input.
+    void appendTranscript(std::string_view utf8);
+    // Characters typed while the drawing had the focus continue the input line.
+    void type(const QString& text);
+    // Hands the input line over as if Enter had been pressed in it.
+    void submit();
+    void focusInput();
+
+    QString history() const;
+    QString prompt() const;
+    QString input() const;
+
+signals:
+    void lineEntered(const QString& line);
+    void cancelled();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void recall(int step);
+
+    QPlainTextEdit* m_history;
+    QLabel* m_prompt;
+    QLineEdit* m_input;
+    QString m_openLine;
+    QStringList m_typed;
+    int m_recalled = 0;
+};
+
+}  // namespace wb::gui

@@ -1,0 +1,371 @@
+#include "workbench/gui/DrawingView.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "workbench/gui/Scene.h"
+
+namespace wb::gui {
+namespace {
+
+// A pan by arrow key moves the view by this part of its size.
+constexpr double ARROW_PAN = 0.125;
+// Lines may spill this far beyond the box of their points (pen width, antialiased text).
+constexpr int SPILL_PIXELS = 2;
+constexpr int UCS_ICON_PIXELS = 36;
+
+const QColor HIGHLIGHT(120, 190, 255);
+const QColor GRIP(30, 110, 255);
+const QColor WINDOW_SELECT(60, 120, 255);
+const QColor CROSSING_SELECT(60, 200, 90);
+
+bool wholePixels(double v) { return std::fabs(v - std::round(v)) < 1e-6; }
+
+}  // namespace
+
+DrawingView::DrawingView(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::BlankCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(200, 150);
+    m_colors = {QColor(33, 40, 48), QColor(235, 235, 235), QColor(140, 140, 140)};
+}
+
+void DrawingView::setScene(const Scene* scene)
+{
+    m_scene = scene;
+    redrawAll();
+}
+
+void DrawingView::setColors(const DrawingColors& colors)
+{
+    m_colors = colors;
+    redrawAll();
+}
+
+void DrawingView::setView(Vec2 center, double height)
+{
+    m_center = center;
+    if (height > 0.0 && std::isfinite(height)) {
+        if (this->height() > 0)
+            m_scale = this->height() / height;
+        else
+            m_heightToShow = height;
+    }
+    update();
+}
+
+double DrawingView::viewHeight() const { return height() / m_scale; }
+
+ViewMapping DrawingView::mapping() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return {m_center, m_scale * ratio, QSize(qRound(width() * ratio), qRound(height() * ratio))};
+}
+
+void DrawingView::panByPixels(QPoint delta)
+{
+    m_center = {m_center.x - delta.x() / m_scale, m_center.y + delta.y() / m_scale};
+    update();
+    emit viewChanged();
+}
+
+void DrawingView::zoomAt(QPointF screen, double factor)
+{
+    if (!(factor > 0.0))
+        return;
+    const Vec2 fixed = mapping().toWorld(screen * devicePixelRatioF());
+    m_scale *= factor;
+    // The point under the cursor stays where it is.
+    m_center = {fixed.x - (screen.x() - width() / 2.0) / m_scale, fixed.y + (screen.y() - height() / 2.0) / m_scale};
+    update();
+    emit viewChanged();
+}
+
+void DrawingView::redrawAll()
+{
+    m_imageMapping.reset();
+    update();
+}
+
+void DrawingView::redrawBoxes(const std::vector<Box>& world)
+{
+    if (!m_imageMapping || !(*m_imageMapping == mapping())) {
+        redrawAll();
+        return;
+    }
+    const QRect image(QPoint(0, 0), m_imageMapping->size);
+    for (const Box& box : world) {
+        const QRect area = m_imageMapping->boxToScreen(box)
+                               .toAlignedRect()
+                               .adjusted(-SPILL_PIXELS, -SPILL_PIXELS, SPILL_PIXELS, SPILL_PIXELS)
+                               .intersected(image);
+        if (area.isEmpty())
+            continue;
+        drawImageArea(area);
+        const qreal ratio = devicePixelRatioF();
+        update(QRectF(area.topLeft() / ratio, area.size() / ratio).toAlignedRect());
+    }
+}
+
+void DrawingView::setHighlighted(std::vector<AcDbObjectId> ids)
+{
+    m_highlighted = std::move(ids);
+    update();
+}
+
+void DrawingView::setPickBox(int halfPixels, bool shown)
+{
+    m_pickBox = std::max(0, halfPixels);
+    m_pickBoxShown = shown;
+    update();
+}
+
+Vec2 DrawingView::pointAt(QPointF screen) const
+{
+    const Vec2 p = mapping().toWorld(screen * devicePixelRatioF());
+    if (!m_ortho || !m_base)
+        return p;
+    const Vec2 d = p - *m_base;
+    return std::fabs(d.x) >= std::fabs(d.y) ? Vec2{p.x, m_base->y} : Vec2{m_base->x, p.y};
+}
+
+double DrawingView::pickAperture() const { return m_pickBox / m_scale; }
+
+void DrawingView::drawImageArea(const QRect& area)
+{
+    QPainter painter(&m_image);
+    painter.setTransform(QTransform());
+    if (!m_scene) {
+        painter.fillRect(area, m_colors.background);
+        return;
+    }
+    ScenePainter(*m_imageMapping).paintArea(painter, *m_scene, area, m_colors);
+}
+
+void DrawingView::bringImageUpToDate()
+{
+    const ViewMapping now = mapping();
+    if (m_image.size() != now.size) {
+        m_image = QImage(now.size, QImage::Format_ARGB32_Premultiplied);
+        m_imageMapping.reset();
+    }
+    if (m_imageMapping && *m_imageMapping == now)
+        return;
+    const QRect whole(QPoint(0, 0), now.size);
+    const bool sameScale = m_imageMapping && m_imageMapping->scale == now.scale && m_imageMapping->size == now.size;
+    const double dx = sameScale ? (m_imageMapping->center.x - now.center.x) * now.scale : 0.0;
+    const double dy = sameScale ? (now.center.y - m_imageMapping->center.y) * now.scale : 0.0;
+    const QPoint shift(static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)));
+    if (!sameScale || !wholePixels(dx) || !wholePixels(dy) || std::abs(shift.x()) >= now.size.width() ||
+        std::abs(shift.y()) >= now.size.height()) {
+        m_imageMapping = now;
+        drawImageArea(whole);
+        return;
+    }
+    // A pan: what was drawn moves along, only the uncovered strips are drawn.
+    QImage moved(now.size, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&moved);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(shift, m_image);
+    }
+    m_image = std::move(moved);
+    m_imageMapping = now;
+    const int w = now.size.width(), h = now.size.height();
+    if (shift.x() > 0)
+        drawImageArea(QRect(0, 0, shift.x(), h));
+    else if (shift.x() < 0)
+        drawImageArea(QRect(w + shift.x(), 0, -shift.x(), h));
+    if (shift.y() > 0)
+        drawImageArea(QRect(0, 0, w, shift.y()));
+    else if (shift.y() < 0)
+        drawImageArea(QRect(0, h + shift.y(), w, -shift.y()));
+}
+
+void DrawingView::paintEvent(QPaintEvent*)
+{
+    if (m_heightToShow && height() > 0) {
+        m_scale = height() / *m_heightToShow;
+        m_heightToShow.reset();
+    }
+    bringImageUpToDate();
+    QPainter painter(this);
+    m_image.setDevicePixelRatio(devicePixelRatioF());
+    painter.drawImage(QPointF(0, 0), m_image);
+    paintOverlays(painter);
+}
+
+void DrawingView::paintOverlays(QPainter& painter)
+{
+    paintHighlight(painter);
+    const ViewMapping view{m_center, m_scale, size()};
+    if (m_base && m_cursorInside) {
+        QPen band(m_colors.ink, 0.0);
+        band.setCosmetic(true);
+        painter.setPen(band);
+        painter.drawLine(view.toScreen(*m_base), view.toScreen(cursorWorld()));
+    }
+    if (m_windowStart && m_cursorInside) {
+        const QPointF from = view.toScreen(*m_windowStart);
+        // Left to right selects what is wholly inside; right to left what the window crosses.
+        const bool crossing = m_cursor.x() < from.x();
+        const QColor colour = crossing ? CROSSING_SELECT : WINDOW_SELECT;
+        QPen edge(colour, 0.0, crossing ? Qt::DashLine : Qt::SolidLine);
+        edge.setCosmetic(true);
+        painter.setPen(edge);
+        QColor fill = colour;
+        fill.setAlpha(50);
+        painter.setBrush(fill);
+        painter.drawRect(QRectF(from, m_cursor).normalized());
+        painter.setBrush(Qt::NoBrush);
+    }
+    paintUcsIcon(painter);
+    paintCursor(painter);
+}
+
+void DrawingView::paintHighlight(QPainter& painter)
+{
+    if (!m_scene || m_highlighted.empty())
+        return;
+    const ViewMapping view{m_center, m_scale, size()};
+    ScenePainter draw(view);
+    QPen dashed(HIGHLIGHT, 0.0, Qt::DashLine);
+    dashed.setCosmetic(true);
+    painter.setPen(dashed);
+    painter.setBrush(Qt::NoBrush);
+    for (AcDbObjectId id : m_highlighted)
+        if (const Scene::Item* item = m_scene->find(id))
+            draw.paintGraphics(painter, item->graphics);
+    if (m_highlighted.size() > static_cast<std::size_t>(GRIPS_UP_TO))
+        return;
+    painter.setPen(QPen(Qt::white, 0.0));
+    painter.setBrush(GRIP);
+    for (AcDbObjectId id : m_highlighted)
+        if (const Scene::Item* item = m_scene->find(id))
+            for (const Vec2& grip : item->graphics.grips) {
+                const QPointF at = view.toScreen(grip);
+                painter.drawRect(QRectF(at.x() - GRIP_HALF_PIXELS, at.y() - GRIP_HALF_PIXELS, 2 * GRIP_HALF_PIXELS,
+                                        2 * GRIP_HALF_PIXELS));
+            }
+    painter.setBrush(Qt::NoBrush);
+}
+
+void DrawingView::paintCursor(QPainter& painter)
+{
+    if (!m_cursorInside)
+        return;
+    QPen pen(m_colors.ink, 0.0);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    const QPointF c = m_cursor;
+    const double gap = m_pickBoxShown ? m_pickBox : 0.0;
+    painter.drawLine(QPointF(0.0, c.y()), QPointF(c.x() - gap, c.y()));
+    painter.drawLine(QPointF(c.x() + gap, c.y()), QPointF(width(), c.y()));
+    painter.drawLine(QPointF(c.x(), 0.0), QPointF(c.x(), c.y() - gap));
+    painter.drawLine(QPointF(c.x(), c.y() + gap), QPointF(c.x(), height()));
+    if (m_pickBoxShown)
+        painter.drawRect(QRectF(c.x() - gap, c.y() - gap, 2.0 * gap, 2.0 * gap));
+}
+
+void DrawingView::paintUcsIcon(QPainter& painter)
+{
+    QPen pen(m_colors.byExtents, 0.0);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    const QPointF origin(12.0, height() - 12.0);
+    painter.drawLine(origin, origin + QPointF(UCS_ICON_PIXELS, 0.0));
+    painter.drawLine(origin, origin - QPointF(0.0, UCS_ICON_PIXELS));
+    painter.drawText(origin + QPointF(UCS_ICON_PIXELS + 3.0, 4.0), QStringLiteral("X"));
+    painter.drawText(origin - QPointF(4.0, UCS_ICON_PIXELS + 3.0), QStringLiteral("Y"));
+}
+
+QImage DrawingView::snapshot() { return grab().toImage(); }
+
+void DrawingView::resizeEvent(QResizeEvent*)
+{
+    update();
+    emit viewChanged();
+}
+
+void DrawingView::mousePressEvent(QMouseEvent* event)
+{
+    m_cursor = event->position();
+    setFocus(Qt::MouseFocusReason);
+    switch (event->button()) {
+    case Qt::LeftButton: emit pointClicked(pointAt(m_cursor), m_cursor); break;
+    case Qt::MiddleButton: m_panFrom = event->position().toPoint(); break;
+    case Qt::RightButton: emit rightClicked(pointAt(m_cursor), event->globalPosition().toPoint()); break;
+    default: break;
+    }
+}
+
+void DrawingView::mouseMoveEvent(QMouseEvent* event)
+{
+    m_cursor = event->position();
+    m_cursorInside = true;
+    if (m_panFrom && (event->buttons() & Qt::MiddleButton)) {
+        const QPoint now = event->position().toPoint();
+        panByPixels(now - *m_panFrom);
+        m_panFrom = now;
+    }
+    update();
+    emit cursorMoved(cursorWorld());
+}
+
+void DrawingView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton)
+        m_panFrom.reset();
+}
+
+void DrawingView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked(mapping().toWorld(event->position() * devicePixelRatioF()));
+}
+
+void DrawingView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint delta = event->angleDelta();
+    const int notches = delta.y() != 0 ? delta.y() : delta.x();
+    if (notches == 0)
+        return;
+    if (event->modifiers() & Qt::ShiftModifier)
+        panByPixels(QPoint(notches * width() / (120 * 8), 0));
+    else
+        zoomAt(event->position(), std::pow(WHEEL_ZOOM, notches / 120.0));
+    event->accept();
+}
+
+void DrawingView::keyPressEvent(QKeyEvent* event)
+{
+    const int stepX = static_cast<int>(width() * ARROW_PAN), stepY = static_cast<int>(height() * ARROW_PAN);
+    switch (event->key()) {
+    case Qt::Key_Left: panByPixels({stepX, 0}); return;
+    case Qt::Key_Right: panByPixels({-stepX, 0}); return;
+    case Qt::Key_Up: panByPixels({0, stepY}); return;
+    case Qt::Key_Down: panByPixels({0, -stepY}); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: emit enterPressed(); return;
+    case Qt::Key_Escape: emit escapePressed(); return;
+    default: break;
+    }
+    if (!event->text().isEmpty() && event->text().at(0).isPrint())
+        emit typed(event->text());
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void DrawingView::leaveEvent(QEvent*)
+{
+    m_cursorInside = false;
+    update();
+}
+
+}  // namespace wb::gui

@@ -1,0 +1,96 @@
+#include "workbench/gui/GraphicsBuilder.h"
+
+#include <algorithm>
+
+#include "host/dbents.h"
+#include "workbench/db/Access.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/ForeignEntity.h"
+#include "workbench/editor/EntityShapes.h"
+#include "workbench/gui/ForeignGraphics.h"
+#include "workbench/gui/TextGraphics.h"
+
+namespace wb::gui {
+namespace {
+
+// Blocks that (wrongly) contain themselves stop here.
+constexpr int MAX_NESTING = 32;
+
+class Builder {
+public:
+    Builder(const db::DatabaseImpl& db, double fallbackTextHeight, BuiltGraphics& out)
+        : m_db(db), m_fallback(fallbackTextHeight), m_out(out)
+    {
+    }
+
+    void walk(AcDbObjectId id, const Affine2& toWorld, bool inDefinition, int depth)
+    {
+        const auto* entity = AcDbEntity::cast(m_db.peek(id));
+        if (!entity || depth > MAX_NESTING)
+            return;
+        if (const auto* reference = AcDbBlockReference::cast(entity)) {
+            for (AcDbObjectId attribute : db::Access::attributes(*reference))
+                if (!m_db.isErased(attribute))
+                    walk(attribute, toWorld, inDefinition, depth);
+            block(reference->blockTableRecord(), editor::referenceTransform(*reference, m_db).then(toWorld), depth + 1);
+            return;
+        }
+        if (const auto* dimension = AcDbDimension::cast(entity)) {
+            if (m_db.isResident(dimension->dimBlockId()))
+                block(dimension->dimBlockId(), toWorld, depth + 1);
+            else
+                m_out.graphics.dots.push_back(toWorld.apply(textPosition(*dimension)));
+            return;
+        }
+        if (addTextGraphics(m_out.graphics, *entity, inDefinition, m_fallback, toWorld))
+            return;
+        if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(entity))
+            addForeignGraphics(m_out.graphics, *foreign, toWorld);
+    }
+
+private:
+    static Vec2 textPosition(const AcDbDimension& dimension)
+    {
+        const AcGePoint3d at = db::Access::textPosition(dimension);
+        return {at.x, at.y};
+    }
+
+    void block(AcDbObjectId record, const Affine2& toWorld, int depth)
+    {
+        if (std::find(m_out.blocks.begin(), m_out.blocks.end(), record) == m_out.blocks.end())
+            m_out.blocks.push_back(record);
+        for (AcDbObjectId id : m_db.entitiesOf(record))
+            if (!m_db.isErased(id))
+                walk(id, toWorld, true, depth);
+    }
+
+    const db::DatabaseImpl& m_db;
+    double m_fallback;
+    BuiltGraphics& m_out;
+};
+
+// A container is grabbed where it is placed, not at the grips of what it holds.
+std::vector<Vec2> containerGrips(const AcDbEntity& entity)
+{
+    if (const auto* reference = AcDbBlockReference::cast(&entity))
+        return {{reference->position().x, reference->position().y}};
+    if (const auto* dimension = AcDbDimension::cast(&entity)) {
+        const AcGePoint3d at = db::Access::textPosition(*dimension);
+        return {{at.x, at.y}};
+    }
+    return {};
+}
+
+}  // namespace
+
+BuiltGraphics buildGraphics(const db::DatabaseImpl& db, AcDbObjectId entity, double fallbackTextHeight)
+{
+    BuiltGraphics out;
+    Builder(db, fallbackTextHeight, out).walk(entity, Affine2{}, false, 0);
+    if (const auto* e = AcDbEntity::cast(db.peek(entity)); e && (AcDbBlockReference::cast(e) || AcDbDimension::cast(e)))
+        out.graphics.grips = containerGrips(*e);
+    out.graphics.box = boxOf(out.graphics);
+    return out;
+}
+
+}  // namespace wb::gui

@@ -1,0 +1,23 @@
+// Builds the graphics of an entity of a space: its own shapes, or for a block reference its
+// attributes and its block (nested references too), for a dimension its block. It notes each
+// block definition it went into, so the view knows what to redraw when a block changes.
+#pragma once
+#include <vector>
+
+#include "host/dbid.h"
+#include "workbench/gui/Graphics.h"
+
+namespace wb::db {
+class DatabaseImpl;
+}
+
+namespace wb::gui {
+
+struct BuiltGraphics {
+    EntityGraphics graphics;
+    std::vector<AcDbObjectId> blocks;  // block definitions drawn, each once
+};
+
+BuiltGraphics buildGraphics(const db::DatabaseImpl& db, AcDbObjectId entity, double fallbackTextHeight);
+
+}  // namespace wb::gui

@@ -1,0 +1,189 @@
+#include "workbench/gui/Scene.h"
+
+#include <algorithm>
+
+#include "host/dbents.h"
+#include "host/dbsymtb.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/gui/GraphicsBuilder.h"
+#include "workbench/gui/GraphicsHitTest.h"
+
+namespace wb::gui {
+
+void Scene::rebuild(const db::DatabaseImpl& db, AcDbObjectId space, double fallbackTextHeight)
+{
+    m_space = space;
+    m_fallbackTextHeight = fallbackTextHeight;
+    m_items.clear();
+    m_slotOf.clear();
+    m_showing.clear();
+    const std::vector<AcDbObjectId>& ids = db.entitiesOf(space);
+    m_items.resize(ids.size());
+    std::optional<Box> bounds;
+    for (Slot slot = 0; slot < ids.size(); ++slot) {
+        Item& item = m_items[slot];
+        item.id = ids[slot];
+        item.order = slot;
+        m_slotOf.emplace(ids[slot].stub(), slot);
+        build(db, slot, nullptr);
+        if (item.live && item.graphics.box) {
+            if (bounds) {
+                bounds->add(item.graphics.box->min);
+                bounds->add(item.graphics.box->max);
+            } else {
+                bounds = item.graphics.box;
+            }
+        }
+    }
+    m_nextOrder = ids.size();
+    m_index.reset(bounds.value_or(Box{}));
+    for (Slot slot = 0; slot < m_items.size(); ++slot)
+        if (m_items[slot].live && m_items[slot].graphics.box)
+            m_index.insert(slot, *m_items[slot].graphics.box);
+}
+
+void Scene::forgetBlocks(Slot slot)
+{
+    for (AcDbObjectId block : m_items[slot].blocks) {
+        const auto found = m_showing.find(block.stub());
+        if (found != m_showing.end())
+            found->second.erase(slot);
+    }
+    m_items[slot].blocks.clear();
+}
+
+void Scene::build(const db::DatabaseImpl& db, Slot slot, std::vector<Box>* dirty)
+{
+    Item& item = m_items[slot];
+    if (dirty && item.live && item.graphics.box)
+        dirty->push_back(*item.graphics.box);
+    forgetBlocks(slot);
+    item.live = !db.isErased(item.id) && AcDbEntity::cast(db.peek(item.id));
+    if (!item.live) {
+        item.graphics = {};
+        m_index.remove(slot);
+        return;
+    }
+    BuiltGraphics built = buildGraphics(db, item.id, m_fallbackTextHeight);
+    item.graphics = std::move(built.graphics);
+    item.blocks = std::move(built.blocks);
+    for (AcDbObjectId block : item.blocks)
+        m_showing[block.stub()].insert(slot);
+    if (!dirty)
+        return;
+    if (item.graphics.box) {
+        dirty->push_back(*item.graphics.box);
+        m_index.insert(slot, *item.graphics.box);
+    } else {
+        m_index.remove(slot);
+    }
+}
+
+void Scene::dependentsOf(AcDbObjectId block, std::unordered_set<Slot>& rebuild) const
+{
+    const auto found = m_showing.find(block.stub());
+    if (found != m_showing.end())
+        rebuild.insert(found->second.begin(), found->second.end());
+}
+
+void Scene::changedObject(const db::DatabaseImpl& db, AcDbObjectId id, std::unordered_set<Slot>& rebuild)
+{
+    if (const auto found = m_slotOf.find(id.stub()); found != m_slotOf.end()) {
+        rebuild.insert(found->second);
+        return;
+    }
+    const AcDbObject* object = db.peek(id);
+    if (!object)
+        return;
+    if (AcDbTextStyleTableRecord::cast(object)) {
+        for (Slot slot = 0; slot < m_items.size(); ++slot)
+            if (!m_items[slot].graphics.texts.empty())
+                rebuild.insert(slot);
+        return;
+    }
+    if (AcDbBlockTableRecord::cast(object)) {
+        // Entities appended to the space come as changes of their own.
+        if (id != m_space)
+            dependentsOf(id, rebuild);
+        return;
+    }
+    if (!AcDbEntity::cast(object))
+        return;
+    const AcDbObjectId owner = object->ownerId();
+    if (owner == m_space) {
+        const Slot slot = static_cast<Slot>(m_items.size());
+        m_items.push_back(Item{id, m_nextOrder++, {}, {}, false});
+        m_slotOf.emplace(id.stub(), slot);
+        rebuild.insert(slot);
+    } else if (AcDbBlockReference::cast(db.peek(owner))) {
+        changedObject(db, owner, rebuild);  // an attribute shows through its reference
+    } else if (AcDbBlockTableRecord::cast(db.peek(owner))) {
+        dependentsOf(owner, rebuild);
+    }
+}
+
+std::vector<Box> Scene::update(const db::DatabaseImpl& db, const std::vector<AcDbObjectId>& changed)
+{
+    std::unordered_set<Slot> rebuild;
+    for (AcDbObjectId id : changed)
+        changedObject(db, id, rebuild);
+    std::vector<Box> dirty;
+    for (Slot slot : rebuild)
+        build(db, slot, &dirty);
+    return dirty;
+}
+
+void Scene::itemsIn(const Box& region, std::vector<const Item*>& out) const
+{
+    std::vector<SpatialIndex::Item> found;
+    m_index.query(region, found);
+    std::sort(found.begin(), found.end(), [&](Slot a, Slot b) { return m_items[a].order < m_items[b].order; });
+    out.reserve(out.size() + found.size());
+    for (Slot slot : found)
+        out.push_back(&m_items[slot]);
+}
+
+const Scene::Item* Scene::find(AcDbObjectId id) const
+{
+    const auto found = m_slotOf.find(id.stub());
+    return found != m_slotOf.end() && m_items[found->second].live ? &m_items[found->second] : nullptr;
+}
+
+AcDbObjectId Scene::topmostAt(Vec2 p, double aperture) const
+{
+    std::vector<const Item*> near;
+    itemsIn({{p.x - aperture, p.y - aperture}, {p.x + aperture, p.y + aperture}}, near);
+    for (auto it = near.rbegin(); it != near.rend(); ++it)
+        if (distanceTo((*it)->graphics, p) <= aperture)
+            return (*it)->id;
+    return {};
+}
+
+std::vector<AcDbObjectId> Scene::selectIn(const Box& window, bool crossing) const
+{
+    std::vector<const Item*> near;
+    itemsIn(window, near);
+    std::vector<AcDbObjectId> out;
+    for (const Item* item : near)
+        if (crossing ? touches(item->graphics, window) : liesInside(item->graphics, window))
+            out.push_back(item->id);
+    return out;
+}
+
+std::optional<Box> Scene::extents() const
+{
+    std::optional<Box> box;
+    for (const Item& item : m_items) {
+        if (!item.live || !item.graphics.box)
+            continue;
+        if (box) {
+            box->add(item.graphics.box->min);
+            box->add(item.graphics.box->max);
+        } else {
+            box = item.graphics.box;
+        }
+    }
+    return box;
+}
+
+}  // namespace wb::gui

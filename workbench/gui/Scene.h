@@ -1,0 +1,68 @@
+// The view's copy of one space of the drawing as graphics, kept in step with the database: the
+// graphics of every entity of the space, a spatial index over them, and for each block
+// definition the entities that show it. A graphics flush updates only what changed; REGEN and a
+// change of space build everything again.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "host/dbid.h"
+#include "workbench/gui/Graphics.h"
+#include "workbench/gui/SpatialIndex.h"
+
+namespace wb::db {
+class DatabaseImpl;
+}
+
+namespace wb::gui {
+
+class Scene {
+public:
+    struct Item {
+        AcDbObjectId id;
+        std::uint64_t order = 0;  // drawing order: the order of the space, new entities last
+        EntityGraphics graphics;
+        std::vector<AcDbObjectId> blocks;
+        bool live = false;        // false once erased
+    };
+
+    void rebuild(const db::DatabaseImpl& db, AcDbObjectId space, double fallbackTextHeight);
+    // Brings changed objects up to date: entities of the space (new, changed, erased), entities of
+    // block definitions and attributes (every entity showing them), text styles (every text).
+    // Returns the world boxes to repaint: where the changed graphics were and where they are now.
+    std::vector<Box> update(const db::DatabaseImpl& db, const std::vector<AcDbObjectId>& changed);
+
+    // The live items whose boxes meet `region`, in drawing order.
+    void itemsIn(const Box& region, std::vector<const Item*>& out) const;
+    const Item* find(AcDbObjectId id) const;
+
+    // The last drawn entity whose graphics come within `aperture` of `p`.
+    AcDbObjectId topmostAt(Vec2 p, double aperture) const;
+    // Window selection (wholly inside) or crossing selection (inside or touching).
+    std::vector<AcDbObjectId> selectIn(const Box& window, bool crossing) const;
+
+    std::optional<Box> extents() const;
+    AcDbObjectId space() const { return m_space; }
+    std::size_t liveCount() const { return m_index.size(); }
+
+private:
+    using Slot = std::uint32_t;
+
+    void build(const db::DatabaseImpl& db, Slot slot, std::vector<Box>* dirty);
+    void forgetBlocks(Slot slot);
+    void changedObject(const db::DatabaseImpl& db, AcDbObjectId id, std::unordered_set<Slot>& rebuild);
+    void dependentsOf(AcDbObjectId block, std::unordered_set<Slot>& rebuild) const;
+
+    AcDbObjectId m_space;
+    double m_fallbackTextHeight = 2.5;
+    std::vector<Item> m_items;
+    std::unordered_map<const AcDbStub*, Slot> m_slotOf;
+    std::unordered_map<const AcDbStub*, std::unordered_set<Slot>> m_showing;  // block → items
+    SpatialIndex m_index;
+    std::uint64_t m_nextOrder = 0;
+};
+
+}  // namespace wb::gui

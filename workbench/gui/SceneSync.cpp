@@ -1,0 +1,51 @@
+#include "workbench/gui/SceneSync.h"
+
+#include "host/dbmain.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/editor/Display.h"
+#include "workbench/editor/Host.h"
+#include "workbench/editor/SystemVariables.h"
+#include "workbench/gui/Scene.h"
+
+namespace wb::gui {
+
+AcDbObjectId SceneSync::currentSpace() const
+{
+    const db::DatabaseImpl& db = m_host.drawing().impl();
+    return m_host.variables().integer("TILEMODE") == 0 ? db.paperSpace() : db.modelSpace();
+}
+
+SceneChange SceneSync::rebuild()
+{
+    AcDbDatabase& drawing = m_host.drawing();
+    const editor::Display& display = m_host.display();
+    m_drawing = &drawing;
+    m_space = currentSpace();
+    m_flushes = display.flushCount();
+    m_regens = display.regenCount();
+    drawing.impl().takeModified();
+    m_scene.rebuild(drawing.impl(), m_space, m_host.variables().real("TEXTSIZE"));
+    return {true, {}};
+}
+
+SceneChange SceneSync::sync()
+{
+    AcDbDatabase& drawing = m_host.drawing();
+    const editor::Display& display = m_host.display();
+    // Flushes report their objects one at a time; after more than one unseen, the earlier
+    // reports are gone and only a full build is sure to be right.
+    const int unseenFlushes = display.flushCount() - m_flushes;
+    if (&drawing != m_drawing || currentSpace() != m_space || display.regenCount() != m_regens || unseenFlushes > 1)
+        return rebuild();
+    std::vector<AcDbObjectId> changed;
+    if (unseenFlushes == 1)
+        changed = display.lastFlushed();
+    m_flushes = display.flushCount();
+    for (AcDbObjectId id : drawing.impl().takeModified())
+        changed.push_back(id);
+    if (changed.empty())
+        return {};
+    return {false, m_scene.update(drawing.impl(), changed)};
+}
+
+}  // namespace wb::gui

@@ -1,0 +1,46 @@
+// Keeps the view's scene in step with the host: the current drawing and space (TILEMODE), REGEN,
+// the objects each graphics flush reported, and changes no flush has reported yet (a command's
+// new entities as it draws them, undo). Says what of the view must be drawn again.
+#pragma once
+#include <vector>
+
+#include "host/dbid.h"
+#include "workbench/gui/Graphics.h"
+
+class AcDbDatabase;
+
+namespace wb::editor {
+class Host;
+}
+
+namespace wb::gui {
+
+class Scene;
+
+struct SceneChange {
+    bool everything = false;
+    std::vector<Box> boxes;  // world boxes, when not everything
+
+    bool empty() const { return !everything && boxes.empty(); }
+};
+
+class SceneSync {
+public:
+    SceneSync(editor::Host& host, Scene& scene) : m_host(host), m_scene(scene) {}
+
+    SceneChange sync();
+    // Builds the whole scene again, as REGEN does.
+    SceneChange rebuild();
+    // The space the host shows now: paper space when TILEMODE is 0.
+    AcDbObjectId currentSpace() const;
+
+private:
+    editor::Host& m_host;
+    Scene& m_scene;
+    const AcDbDatabase* m_drawing = nullptr;
+    AcDbObjectId m_space;
+    int m_flushes = 0;
+    int m_regens = 0;
+};
+
+}  // namespace wb::gui

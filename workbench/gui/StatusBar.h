@@ -1,0 +1,32 @@
+// The status bar of the window: the cursor's coordinates in the current UCS, the ORTHO toggle
+// (also F8) and the MODEL / PAPER switch (TILEMODE).
+#pragma once
+#include <QStatusBar>
+
+class QLabel;
+class QToolButton;
+
+namespace wb::gui {
+
+class StatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit StatusBar(QWidget* parent = nullptr);
+
+    void setCoordinates(const QString& text);
+    void setOrtho(bool on);
+    void setModelSpace(bool model);
+    QString coordinates() const;
+    bool orthoShown() const;
+
+signals:
+    void orthoToggled(bool on);
+    void spaceToggled(bool model);
+
+private:
+    QLabel* m_coordinates;
+    QToolButton* m_ortho;
+    QToolButton* m_space;
+};
+
+}  // namespace wb::gui

@@ -1,0 +1,426 @@
+#include "workbench/gui/WorkbenchWindow.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QSettings>
+#include <QShortcut>
+
+#include "host/dbmain.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/editor/CommandLine.h"
+#include "workbench/editor/Display.h"
+#include "workbench/editor/DocumentManager.h"
+#include "workbench/editor/DrawingFiles.h"
+#include "workbench/editor/DrawingView.h"
+#include "workbench/editor/EditorReactors.h"
+#include "workbench/editor/Host.h"
+#include "workbench/editor/PickFirst.h"
+#include "workbench/editor/Prompts.h"
+#include "workbench/editor/RealToString.h"
+#include "workbench/editor/SystemVariables.h"
+#include "workbench/editor/Transcript.h"
+#include "workbench/gui/CommandLineWidget.h"
+#include "workbench/gui/ContextMenuPresenter.h"
+#include "workbench/gui/DrawingLoad.h"
+#include "workbench/gui/DrawingView.h"
+#include "workbench/gui/MainMenus.h"
+#include "workbench/gui/RecentFiles.h"
+#include "workbench/gui/StatusBar.h"
+#include "workbench/gui/WindowSettings.h"
+#include "workbench/input/GuiInputSource.h"
+
+namespace wb::gui {
+namespace {
+
+// View changes by the user closer together than this are one gesture: ZOOM Previous goes back
+// to where the gesture began, not one wheel notch.
+constexpr qint64 GESTURE_MS = 1000;
+constexpr int COMMAND_LINE_HEIGHT = 160;
+
+const QString DXF_FILTER = QStringLiteral("*.dxf");
+
+bool sameView(const editor::ViewState& a, const editor::ViewState& b)
+{
+    return a.center.x == b.center.x && a.center.y == b.center.y && a.height == b.height;
+}
+
+}  // namespace
+
+WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::GuiInputSource& input)
+    : QObject(&frame),
+      m_host(host),
+      m_frame(frame),
+      m_input(input),
+      m_settings(userSettings()),
+      m_recent(std::make_unique<RecentFiles>(*m_settings)),
+      m_sync(host, m_scene),
+      m_selection(m_scene, host.pickFirst()),
+      m_contextMenu(std::make_unique<ContextMenuPresenter>(host)),
+      m_view(new DrawingView(&frame)),
+      m_commandLine(nullptr),
+      m_status(new StatusBar(&frame))
+{
+    m_view->setObjectName(QStringLiteral("drawingView"));
+    frame.setCentralWidget(m_view);
+    auto* dock = new QDockWidget(tr("Command Line"), &frame);
+    dock->setObjectName(QStringLiteral("commandLineDock"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    m_commandLine = new CommandLineWidget(dock);
+    dock->setWidget(m_commandLine);
+    frame.addDockWidget(Qt::BottomDockWidgetArea, dock);
+    frame.resizeDocks({dock}, {COMMAND_LINE_HEIGHT}, Qt::Vertical);
+    frame.setStatusBar(m_status);
+
+    MenuHandlers handlers;
+    handlers.command = [this](const std::string& line) { typeCommand(line); };
+    handlers.newDrawing = [this] { newDrawing(); };
+    handlers.open = [this] { openChosen(); };
+    handlers.openRecent = [this](const QString& path) {
+        if (atCommandPrompt() && mayDiscardChanges())
+            openDrawing(path);
+    };
+    handlers.save = [this] { save(); };
+    handlers.saveAs = [this] { saveAs(); };
+    handlers.exit = [this] { m_frame.close(); };
+    handlers.about = [this] { showAbout(); };
+    handlers.recentFiles = [this] { return m_recent->list(); };
+    handlers.moduleItemChosen = [this] { m_input.poke(); };
+    m_menus = new MainMenus(frame, host, std::move(handlers));
+
+    auto* ortho = new QShortcut(QKeySequence(Qt::Key_F8), &frame);
+    connect(ortho, &QShortcut::activated, this, &WorkbenchWindow::toggleOrtho);
+    frame.installEventFilter(this);
+
+    hookHost();
+    connectView();
+    m_view->setScene(&m_scene);
+    m_drawing = &m_host.drawing();
+    m_savedRevision = m_host.drawing().impl().revision();
+    refresh();
+}
+
+WorkbenchWindow::~WorkbenchWindow()
+{
+    m_host.transcript().setSink({});
+    m_host.display().setRepaint({});
+    m_input.setPromptObserver({});
+}
+
+void WorkbenchWindow::hookHost()
+{
+    m_host.transcript().setSink([this](std::string_view text) { m_commandLine->appendTranscript(text); });
+    m_host.display().setRepaint([this] {
+        refresh();
+        m_view->repaint();
+    });
+    m_input.setPromptObserver([this](const input::Prompt* prompt) { promptChanged(prompt); });
+}
+
+void WorkbenchWindow::connectView()
+{
+    connect(m_view, &DrawingView::pointClicked, this, [this](editor::Vec2 world) { pointClicked(world); });
+    connect(m_view, &DrawingView::rightClicked, this, [this](editor::Vec2, QPoint global) { rightClicked(global); });
+    connect(m_view, &DrawingView::doubleClicked, this, [this](editor::Vec2 world) { doubleClicked(world); });
+    connect(m_view, &DrawingView::cursorMoved, this, [this](editor::Vec2 world) { showCoordinates(world); });
+    connect(m_view, &DrawingView::viewChanged, this, [this] { viewMovedByUser(); });
+    connect(m_view, &DrawingView::typed, m_commandLine, &CommandLineWidget::type);
+    connect(m_view, &DrawingView::enterPressed, m_commandLine, &CommandLineWidget::submit);
+    connect(m_view, &DrawingView::escapePressed, this, [this] { escape(); });
+    connect(m_commandLine, &CommandLineWidget::lineEntered, this,
+            [this](const QString& line) { m_input.enterLine(line.toStdString()); });
+    connect(m_commandLine, &CommandLineWidget::cancelled, this, [this] { escape(); });
+    connect(m_status, &StatusBar::orthoToggled, this, [this](bool) { toggleOrtho(); });
+    connect(m_status, &StatusBar::spaceToggled, this,
+            [this](bool model) { typeCommand(model ? "_TILEMODE 1" : "_TILEMODE 0"); });
+}
+
+void WorkbenchWindow::show()
+{
+    restoreWindowState(m_frame, *m_settings);
+    m_frame.show();
+    m_commandLine->focusInput();
+}
+
+bool WorkbenchWindow::atCommandPrompt() const
+{
+    const input::Prompt* prompt = m_input.waiting();
+    return prompt && prompt->topLevel;
+}
+
+void WorkbenchWindow::refresh()
+{
+    if (&m_host.drawing() != m_drawing) {
+        m_drawing = &m_host.drawing();
+        m_path = QString::fromStdString(m_host.documents().current().path());
+        m_savedRevision = m_host.drawing().impl().revision();
+    }
+    const AcDbObjectId spaceBefore = m_scene.space();
+    const SceneChange change = m_sync.sync();
+    if (change.everything) {
+        if (m_scene.space() != spaceBefore && spaceBefore.isValid()) {
+            // Another space: show all of it.
+            editor::View& view = m_host.view();
+            if (const auto box = m_scene.extents())
+                view.show(editor::viewOfBox(view, *box));
+        }
+        m_view->redrawAll();
+    } else if (!change.empty()) {
+        m_view->redrawBoxes(change.boxes);
+    }
+    showEditorView();
+    m_view->setHighlighted(m_host.pickFirst().entities());
+    const editor::SystemVariables& variables = m_host.variables();
+    m_view->setOrtho(variables.integer("ORTHOMODE") == 1);
+    m_view->setPickBox(variables.integer("PICKBOX"), true);
+    m_status->setOrtho(variables.integer("ORTHOMODE") == 1);
+    m_status->setModelSpace(variables.integer("TILEMODE") != 0);
+    m_menus->refreshApplicationMenus();
+    showTitle();
+}
+
+void WorkbenchWindow::showEditorView()
+{
+    const editor::ViewState& wanted = m_host.view().current();
+    if (sameView(wanted, m_viewShown))
+        return;
+    m_viewShown = wanted;
+    m_view->setView(wanted.center, wanted.height);
+}
+
+void WorkbenchWindow::viewMovedByUser()
+{
+    editor::View& view = m_host.view();
+    view.setViewportPixels(m_view->width(), m_view->height());
+    const editor::ViewState now{m_view->viewCenter(), m_view->viewHeight()};
+    if (sameView(now, m_viewShown))
+        return;
+    const qint64 at = QDateTime::currentMSecsSinceEpoch();
+    if (m_lastUserViewChange >= 0 && at - m_lastUserViewChange < GESTURE_MS)
+        view.previous();
+    view.show(now);
+    m_viewShown = now;
+    m_lastUserViewChange = at;
+}
+
+void WorkbenchWindow::promptChanged(const input::Prompt* prompt)
+{
+    refresh();
+    const bool atPrompt = prompt && prompt->topLevel;
+    m_menus->setAtCommandPrompt(atPrompt);
+    if (!atPrompt)
+        m_selection.dropWindow();
+    m_view->setSelectionWindowStart(m_selection.windowStart());
+}
+
+void WorkbenchWindow::pointClicked(editor::Vec2 world)
+{
+    const input::Prompt* prompt = m_input.waiting();
+    if (!prompt)
+        return;
+    if (prompt->topLevel) {
+        const bool removing = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+        m_selection.click(world, m_view->pickAperture(), removing);
+        m_view->setSelectionWindowStart(m_selection.windowStart());
+        m_view->setHighlighted(m_host.pickFirst().entities());
+        return;
+    }
+    const AcGePoint3d ucs = m_host.prompts().toUcs(AcGePoint3d(world.x, world.y, 0.0));
+    m_input.enterPoint(ucs, m_view->viewHeight() / std::max(1, m_view->height()));
+}
+
+void WorkbenchWindow::rightClicked(QPoint global)
+{
+    const input::Prompt* prompt = m_input.waiting();
+    if (!prompt)
+        return;
+    if (!prompt->topLevel) {
+        m_input.enterLine({});  // Enter, as the host family's right click does during a command
+        return;
+    }
+    m_selection.dropWindow();
+    m_view->setSelectionWindowStart({});
+    const std::optional<std::string> line = m_contextMenu->popUp(global, m_view);
+    if (line && !line->empty())
+        typeCommand(*line);
+    else
+        m_input.poke();
+    refresh();
+}
+
+void WorkbenchWindow::doubleClicked(editor::Vec2 world)
+{
+    const input::Prompt* prompt = m_input.waiting();
+    if (!prompt || !prompt->topLevel)
+        return;
+    const AcDbObjectId hit = m_scene.topmostAt(world, m_view->pickAperture());
+    if (!hit.isValid())
+        return;
+    m_selection.dropWindow();
+    m_view->setSelectionWindowStart({});
+    m_host.pickFirst().set({hit});
+    m_view->setHighlighted(m_host.pickFirst().entities());
+    m_host.reactors().beginDoubleClick(AcGePoint3d(world.x, world.y, 0.0));
+    m_input.poke();
+}
+
+void WorkbenchWindow::escape()
+{
+    const input::Prompt* prompt = m_input.waiting();
+    if (prompt && !prompt->topLevel) {
+        m_input.cancel();
+        return;
+    }
+    m_selection.escape();
+    m_view->setSelectionWindowStart({});
+    m_view->setHighlighted(m_host.pickFirst().entities());
+}
+
+void WorkbenchWindow::typeCommand(const std::string& line)
+{
+    m_host.commandLine().queue(line + "\n", true);
+    const input::Prompt* prompt = m_input.waiting();
+    if (prompt && !prompt->topLevel)
+        m_input.cancel();
+    else
+        m_input.poke();
+}
+
+void WorkbenchWindow::showCoordinates(editor::Vec2 world)
+{
+    const AcGePoint3d ucs = m_host.prompts().toUcs(AcGePoint3d(world.x, world.y, 0.0));
+    const editor::SystemVariables& v = m_host.variables();
+    const auto format = [&](double value) {
+        return QString::fromStdString(editor::formatReal(value, v.integer("LUNITS"), v.integer("LUPREC"), 0));
+    };
+    m_status->setCoordinates(QStringLiteral("%1, %2, %3").arg(format(ucs.x), format(ucs.y), format(0.0)));
+}
+
+void WorkbenchWindow::toggleOrtho()
+{
+    editor::SystemVariables& variables = m_host.variables();
+    const int on = variables.integer("ORTHOMODE") == 1 ? 0 : 1;
+    variables.set("ORTHOMODE", on);
+    m_host.transcript().block(on ? "<Ortho on>\n" : "<Ortho off>\n");
+    refresh();
+}
+
+void WorkbenchWindow::newDrawing()
+{
+    if (!atCommandPrompt() || !mayDiscardChanges())
+        return;
+    m_host.replaceDrawing(std::make_unique<AcDbDatabase>(true), {});
+    drawingReplaced({});
+}
+
+void WorkbenchWindow::openChosen()
+{
+    if (!atCommandPrompt() || !mayDiscardChanges())
+        return;
+    const QString folder = m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath();
+    const QString path = QFileDialog::getOpenFileName(&m_frame, tr("Open Drawing"), folder,
+                                                      tr("DXF drawings (%1);;All files (*)").arg(DXF_FILTER));
+    if (!path.isEmpty())
+        openDrawing(path);
+}
+
+bool WorkbenchWindow::openDrawing(const QString& path)
+{
+    LoadedDrawing loaded = loadWithProgress(path, &m_frame);
+    if (!loaded.drawing) {
+        m_host.transcript().write("\n" + loaded.error);
+        QMessageBox::warning(&m_frame, tr("Cannot Open Drawing"), QString::fromStdString(loaded.error));
+        if (!QFileInfo::exists(path))
+            m_recent->remove(path);
+        return false;
+    }
+    m_host.replaceDrawing(std::move(loaded.drawing), path.toStdString());
+    m_recent->add(path);
+    drawingReplaced(path);
+    return true;
+}
+
+void WorkbenchWindow::drawingReplaced(const QString& path)
+{
+    m_drawing = &m_host.drawing();
+    m_path = path;
+    m_savedRevision = m_host.drawing().impl().revision();
+    m_selection.dropWindow();
+    refresh();
+}
+
+bool WorkbenchWindow::save() { return m_path.isEmpty() ? saveAs() : saveTo(m_path); }
+
+bool WorkbenchWindow::saveAs()
+{
+    QString path = QFileDialog::getSaveFileName(&m_frame, tr("Save Drawing As"), m_path,
+                                                tr("DXF drawings (%1)").arg(DXF_FILTER));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".dxf");
+    if (!saveTo(path))
+        return false;
+    m_path = path;
+    m_recent->add(path);
+    showTitle();
+    return true;
+}
+
+bool WorkbenchWindow::saveTo(const QString& path)
+{
+    if (const auto refused = editor::saveDrawing(m_host.drawing(), path.toStdString())) {
+        m_host.transcript().write("\n" + *refused);
+        QMessageBox::warning(&m_frame, tr("Cannot Save Drawing"), QString::fromStdString(*refused));
+        return false;
+    }
+    m_savedRevision = m_host.drawing().impl().revision();
+    showTitle();
+    return true;
+}
+
+bool WorkbenchWindow::mayDiscardChanges()
+{
+    if (m_host.drawing().impl().revision() == m_savedRevision)
+        return true;
+    const auto answer = QMessageBox::question(
+        &m_frame, tr("Unsaved Changes"), tr("The drawing has changed. Save the changes?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return save();
+    return answer == QMessageBox::Discard;
+}
+
+void WorkbenchWindow::showTitle()
+{
+    const QString name = m_path.isEmpty() ? tr("New drawing") : QFileInfo(m_path).fileName();
+    m_frame.setWindowTitle(QStringLiteral("%1[*] — Zendry").arg(name));
+    m_frame.setWindowModified(m_host.drawing().impl().revision() != m_savedRevision);
+}
+
+void WorkbenchWindow::showAbout()
+{
+    QMessageBox::about(&m_frame, tr("About Zendry"),
+                       tr("<p><b>Zendry</b> workbench</p><p>A drawing host for the Zendry text editor: open a DXF "
+                          "drawing, type <b>CZD</b> or right-click a text to edit it.</p>"));
+}
+
+bool WorkbenchWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_frame && event->type() == QEvent::Close) {
+        if (!mayDiscardChanges()) {
+            event->ignore();
+            return true;
+        }
+        saveWindowState(m_frame, *m_settings);
+        m_input.end();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace wb::gui

@@ -1,0 +1,108 @@
+// The windowed workbench, built into the host's main window: the drawing view in the middle, the
+// command line docked below, the status bar and the menus. It keeps the view in step with the
+// host (graphics flushes, REGEN, the view the editor's commands set) and hands what the user does
+// to the prompt that waits: clicks become points, right clicks Enter during a command, Escape
+// cancels. At the "Command:" prompt clicks select, right clicks open the context menu and double
+// clicks go to the editor reactors.
+#pragma once
+#include <QCoreApplication>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "workbench/editor/View.h"
+#include "workbench/gui/Scene.h"
+#include "workbench/gui/SceneSync.h"
+#include "workbench/gui/SelectionClicks.h"
+
+class QMainWindow;
+class QSettings;
+
+namespace wb::editor {
+class Host;
+}
+namespace wb::input {
+class GuiInputSource;
+struct Prompt;
+}  // namespace wb::input
+
+namespace wb::gui {
+
+class CommandLineWidget;
+class ContextMenuPresenter;
+class DrawingView;
+class MainMenus;
+class RecentFiles;
+class StatusBar;
+
+class WorkbenchWindow : public QObject {
+    Q_OBJECT
+public:
+    WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::GuiInputSource& input);
+    ~WorkbenchWindow() override;
+
+    // Shows the window where the user left it last time.
+    void show();
+    // Opens a drawing file; when it cannot be read, says why (message box and command line) and
+    // keeps the drawing that is open.
+    bool openDrawing(const QString& path);
+    // Brings the scene, the view and the status up to date with the host.
+    void refresh();
+    // A line typed into the command line as a menu does: a running command is cancelled first.
+    void typeCommand(const std::string& line);
+
+    DrawingView& view() { return *m_view; }
+    CommandLineWidget& commandLine() { return *m_commandLine; }
+    StatusBar& statusBar() { return *m_status; }
+    const Scene& scene() const { return m_scene; }
+    QMainWindow& frame() { return m_frame; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void hookHost();
+    void connectView();
+    void promptChanged(const input::Prompt* prompt);
+    void pointClicked(editor::Vec2 world);
+    void rightClicked(QPoint global);
+    void doubleClicked(editor::Vec2 world);
+    void escape();
+    void viewMovedByUser();
+    void showEditorView();
+    void showCoordinates(editor::Vec2 world);
+    void toggleOrtho();
+    void newDrawing();
+    void openChosen();
+    bool save();
+    bool saveAs();
+    bool saveTo(const QString& path);
+    // False when the user keeps the drawing open to save it first.
+    bool mayDiscardChanges();
+    void drawingReplaced(const QString& path);
+    void showTitle();
+    void showAbout();
+    bool atCommandPrompt() const;
+
+    editor::Host& m_host;
+    QMainWindow& m_frame;
+    input::GuiInputSource& m_input;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<RecentFiles> m_recent;
+    Scene m_scene;
+    SceneSync m_sync;
+    SelectionClicks m_selection;
+    std::unique_ptr<ContextMenuPresenter> m_contextMenu;
+    DrawingView* m_view;
+    CommandLineWidget* m_commandLine;
+    StatusBar* m_status;
+    MainMenus* m_menus = nullptr;
+    editor::ViewState m_viewShown;
+    qint64 m_lastUserViewChange = -1;
+    QString m_path;
+    std::uint64_t m_savedRevision = 0;
+    const AcDbDatabase* m_drawing = nullptr;
+};
+
+}  // namespace wb::gui
