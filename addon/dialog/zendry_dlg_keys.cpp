@@ -8,19 +8,23 @@
 #include "resources/resource_ids.h"
 
 bool CZendryDlg::PreTranslateMessage(const QEvent& event) {
+  // A release that ran its command goes no further: the command may hide the panel and take the
+  // focus with it, and the release passing on to the panel would then run the command again.
+  bool ranCommand = false;
   if (event.type() == QEvent::KeyRelease) {
     const auto& key = static_cast<const QKeyEvent&>(event);
     if (!key.isAutoRepeat()) {
-      if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) Route(Notify::Command, ID_NEXT_LINE);
+      if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) ranCommand = Route(Notify::Command, ID_NEXT_LINE);
       switch (key.key()) {
         case Qt::Key_F12:
           EndDialog(F12_RESULT);  // at once: the drawing keeps what is written
+          ranCommand = true;
           break;
         case Qt::Key_F4:
-          Route(Notify::Command, ID_EDIT_ANOTHER);
+          ranCommand = Route(Notify::Command, ID_EDIT_ANOTHER);
           break;
         case Qt::Key_F5:
-          Route(Notify::Command, ID_NEW_ENTRY);
+          ranCommand = Route(Notify::Command, ID_NEW_ENTRY);
           break;
         default:
           break;
@@ -28,7 +32,7 @@ bool CZendryDlg::PreTranslateMessage(const QEvent& event) {
     }
   }
   UpdateToolState();
-  return false;
+  return ranCommand;
 }
 
 void CZendryDlg::UpdateToolState() {

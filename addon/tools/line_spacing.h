@@ -7,5 +7,6 @@
 inline constexpr double LINE_SPACING_FACTOR = 1.711428;
 
 // The rotation rounded to the nearest whole degree (radians × 180/π + 0.5, cut toward zero); a
-// negative result has 360 added, so 359.6 degrees gives 360 and -90 gives 270.
+// negative result has 360 added. So 359.6 degrees gives 360, and a negative rotation, which a
+// drawing's text does not normally hold, comes out one degree high: -90 gives 271.
 int RotationInWholeDegrees(double radians);
