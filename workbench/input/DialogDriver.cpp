@@ -146,7 +146,15 @@ Refusal DialogDriver::type(const std::string& utf8)
     QWidget* target = keyTarget(dialog);
     if (target == dialog)
         return std::string("no control of the dialog has the focus (use @focus ID)");
-    QTest::keyClicks(target, QString::fromStdString(utf8));
+    // QTest maps only Latin-1 characters to keys; any other (Cyrillic) goes as a key event
+    // carrying its text, keyed by its upper-case code point as the keyboard reports letters.
+    for (const QChar c : QString::fromStdString(utf8)) {
+        if (c.unicode() < 0x100)
+            QTest::keyClick(target, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
     return std::nullopt;
 }
 
