@@ -29,6 +29,16 @@ wb::render::ShxFile readCompiled(const std::string& bytes)
     return std::get<wb::render::ShxFile>(std::move(parsed));
 }
 
+std::string boxFontSource()
+{
+    const std::string rectangle = "1,9,(6,0),(0,10),(-6,0),(0,-10),(0,0),2,8,(8,0),0";
+    std::string source = "*0,4,box\n10,3,0,0\n*32,5,space\n2,8,(8,0),0\n";
+    for (const char* shape : {"*49,17,one", "*50,17,two", "*65,17,A", "*66,17,B"})
+        source += std::string(shape) + "\n" + rectangle + "\n";
+    source += "*103,21,g\n2,8,(0,-3),1,9,(6,0),(0,10),(-6,0),(0,-10),(0,0),2,8,(8,3),0\n";
+    return source;
+}
+
 std::string qpxSource()
 {
     std::ifstream in(std::string(ZENDRY_SOURCE_DIR) + "/fonts/qpx.shp", std::ios::binary);

@@ -10,6 +10,10 @@
 std::string compileSource(const std::string& source);
 // The compiled font read back; the test fails when it does not read.
 wb::render::ShxFile readCompiled(const std::string& bytes);
+// "Box": a shape font whose capitals are 10 high, so text heights of 10 give its units. A, B,
+// 1 and 2 are 6 wide and 10 high rectangles, g a rectangle from -3 to 7, each advancing 8; the
+// space advances 8 without drawing; descenders reach 3 below the baseline. Nothing else.
+std::string boxFontSource();
 // The text of fonts/qpx.shp.
 std::string qpxSource();
 // The folder with the build's qpx.shx.
