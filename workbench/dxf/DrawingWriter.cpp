@@ -132,6 +132,7 @@ private:
                 writer.subclass("AcDbTextStyleTableRecord");
                 writer.text(2, Access::name(style), "");
                 bindTextStyle(writer, style);
+                writeTrueTypeFace(stub->sourceRecord, style);
             } else if (!stub->erased) {
                 if (!endtab) {
                     note("text style (the drawing has no STYLE table)");
@@ -140,6 +141,26 @@ private:
                 auto tags = newTextStyleTags(style, fileHandleOf(db_.textStyleTable()), style_, newHandle(&style));
                 inserted_.emplace_back(stub, edit_.insertBefore(doc_.record(*endtab).begin, tags));
             }
+        }
+    }
+
+    // The TrueType face lives in the style's ACAD extended data: 1000 the face, 1071 the flags.
+    void writeTrueTypeFace(std::size_t k, const AcDbTextStyleTableRecord& style) {
+        Record r = doc_.record(k);
+        std::optional<TagIndex> face, flags;
+        bool acad = false;
+        for (TagIndex i = ownData(doc_, r).end; i < r.end; ++i) {
+            if (doc_.code(i) == 1001) acad = trimmed(doc_.value(i)) == "ACAD";
+            else if (acad && doc_.code(i) == 1000 && !face) face = i;
+            else if (acad && doc_.code(i) == 1071 && !flags) flags = i;
+        }
+        const std::string& typeface = Access::typeface(style);
+        int fontFlags = Access::fontFlags(style);
+        if (face) {
+            if (codec_.decode(doc_.value(*face)) != typeface) edit_.setValue(*face, codec_.encode(typeface));
+            if (flags && doc_.integer(*flags).value_or(0) != fontFlags) edit_.setInteger(*flags, fontFlags);
+        } else if (!typeface.empty()) {
+            edit_.insertBefore(r.end, {{1001, "ACAD"}, {1000, codec_.encode(typeface)}, {1071, std::to_string(fontFlags)}});
         }
     }
 

@@ -166,6 +166,31 @@ TEST_F(DxfDrawing, CorpusDrawingModelsEveryTextKindAndKeepsTheRestForeign) {
     EXPECT_GE(styles.recordsOf(styles.textStyleTable()).size(), 1u);
 }
 
+TEST_F(DxfDrawing, TextStyleFontsAndTrueTypeFaceAreReadAndWrittenBack) {
+    if (!fs::exists(kShared)) GTEST_SKIP() << "the shared DXF corpus is absent: skipped";
+    auto db = open(kShared + "zcad/test.dxf", "styles.dxf");
+    ASSERT_TRUE(db);
+    auto& impl = db->impl();
+    AcDbTextStyleTableRecord* trueType = nullptr;
+    for (AcDbObjectId id : impl.recordsOf(impl.textStyleTable())) {
+        auto* s = static_cast<AcDbTextStyleTableRecord*>(const_cast<AcDbObject*>(impl.peek(id)));
+        if (!Access::typeface(*s).empty()) trueType = s;
+    }
+    ASSERT_NE(trueType, nullptr) << "a style with a TrueType face in its xdata";
+    std::string name = Access::name(*trueType);
+    Access::typeface(*trueType) = "GOST type A";
+    Access::fileName(*trueType) = "gost.ttf";
+    ASSERT_TRUE(saveDrawing(*db, path("styles.dxf")).ok());
+    auto reread = loadDrawing(path("styles.dxf"));
+    ASSERT_TRUE(reread.ok());
+    auto& again = (*reread)->impl();
+    AcDbObjectId id = again.findRecord(again.textStyleTable(), name);
+    ASSERT_FALSE(id.isNull());
+    const auto* style = static_cast<const AcDbTextStyleTableRecord*>(again.peek(id));
+    EXPECT_EQ(Access::typeface(*style), "GOST type A");
+    EXPECT_EQ(Access::fileName(*style), "gost.ttf");
+}
+
 TEST_F(DxfDrawing, UnchangedDatabaseSavesByteIdentical) {
     std::vector<std::string> files = {kData + "cyrillic_ansi1251_ac1018.dxf", kData + "cyrillic_utf8_ac1032.dxf"};
     if (fs::exists(kShared))
