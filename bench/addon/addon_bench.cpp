@@ -1,0 +1,140 @@
+// Typing in the editing panel on drawings of 2,000 and 200,000 entities, side by side: the time
+// of one keystroke (the key through Qt, the change handler, the write into the TEXT and the
+// graphics flush), of the change handler alone, and of the per-event toolbar refresh
+// UpdateToolState with the allocations it makes. The keystroke should not depend on the size of
+// the drawing: the ratio of the two drawings is printed.
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "dialog/text_line.h"
+#include "dialog/zendry_dlg.h"
+#include "drawing/create_text.h"
+#include "drawing/current_text.h"
+#include "host/dbents.h"
+#include "host/dbsymtb.h"
+#include "malloc_counter.h"
+#include "workbench/editor/Host.h"
+
+namespace {
+
+constexpr int WARM_UP = 200;
+constexpr int SAMPLES = 5000;
+constexpr int LINE_LENGTH = 40;  // the line is emptied after this many characters
+
+struct Timing {
+  double median = 0.0;  // microseconds
+  double p99 = 0.0;
+};
+
+Timing Summarise(std::vector<double> micros) {
+  std::sort(micros.begin(), micros.end());
+  const auto at = [&](double fraction) { return micros[static_cast<std::size_t>(fraction * (micros.size() - 1))]; };
+  return Timing{at(0.5), at(0.99)};
+}
+
+double Micros(const std::function<void()>& step) {
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Model space filled with `count` single-line texts spread over a sheet.
+void FillDrawing(AcDbDatabase& drawing, int count) {
+  AcDbBlockTable* table = nullptr;
+  drawing.getSymbolTable(table, AcDb::kForRead);
+  AcDbBlockTableRecord* space = nullptr;
+  table->getAt("*Model_Space", space, AcDb::kForWrite);
+  for (int i = 0; i < count; ++i) {
+    auto* text = new AcDbText(AcGePoint3d((i % 500) * 10.0, (i / 500) * 5.0, 0.0), "Label", AcDbObjectId::kNull, 2.5, 0.0);
+    AcDbObjectId id;
+    if (space->appendAcDbEntity(id, text) == Acad::eOk) {
+      text->close();
+    } else {
+      delete text;
+    }
+  }
+  space->close();
+  table->close();
+}
+
+struct Result {
+  int entities = 0;
+  Timing keystroke;
+  Timing changeHandler;
+  Timing toolState;
+  double allocationsPerToolState = 0.0;
+};
+
+Result Measure(int entities) {
+  wb::editor::Host host;
+  FillDrawing(host.drawing(), entities);
+  CurrentText = CurrentTextRecord{};
+  CurrentText.position = AcGePoint3d(-100, -100, 0);
+  CreateText("");
+
+  CZendryDlg panel(nullptr);
+  panel.show();
+  panel.activateWindow();
+  (void)QTest::qWaitForWindowActive(&panel);
+  panel.m_editText->setFocus();
+
+  std::vector<double> keystrokes;
+  std::vector<double> handler;
+  for (int i = 0; i < WARM_UP + SAMPLES; ++i) {
+    if (i % LINE_LENGTH == 0) ShowTextLineText(*panel.m_editText, "");
+    const char letter = static_cast<char>('a' + i % 26);
+    const double key = Micros([&] { QTest::keyClick(panel.m_editText, letter); });
+    const double change = Micros([&] { panel.OnTextLineChange(); });
+    if (i >= WARM_UP) {
+      keystrokes.push_back(key);
+      handler.push_back(change);
+    }
+  }
+
+  std::vector<double> toolState;
+  for (int i = 0; i < WARM_UP + SAMPLES; ++i) {
+    const double step = Micros([&] { panel.UpdateToolState(); });
+    if (i >= WARM_UP) toolState.push_back(step);
+  }
+  const std::size_t before = bench::allocationCount();
+  for (int i = 0; i < SAMPLES; ++i) panel.UpdateToolState();
+  const std::size_t allocations = bench::allocationCount() - before;
+
+  panel.hide();
+  return Result{entities, Summarise(keystrokes), Summarise(handler), Summarise(toolState),
+                static_cast<double>(allocations) / SAMPLES};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  // A block Qt allocates shows that the count sees the libraries' allocations too.
+  const std::size_t probe = bench::allocationCount();
+  const QByteArray block(4096, 'x');
+  if (bench::allocationCount() == probe || block.isEmpty()) std::printf("warning: allocations are not being counted\n");
+
+  const Result small = Measure(2000);
+  const Result large = Measure(200000);
+  std::printf("%d samples each, microseconds (median / 99th percentile)\n", SAMPLES);
+  std::printf("%-10s %22s %22s %22s %16s\n", "entities", "keystroke", "change handler", "UpdateToolState",
+              "allocations");
+  for (const Result& r : {small, large}) {
+    std::printf("%-10d %10.1f / %9.1f %10.1f / %9.1f %10.2f / %9.2f %16.2f\n", r.entities, r.keystroke.median,
+                r.keystroke.p99, r.changeHandler.median, r.changeHandler.p99, r.toolState.median, r.toolState.p99,
+                r.allocationsPerToolState);
+  }
+  std::printf("ratio 200,000 / 2,000: keystroke p99 %.2f, change handler p99 %.2f, UpdateToolState p99 %.2f\n",
+              large.keystroke.p99 / small.keystroke.p99, large.changeHandler.p99 / small.changeHandler.p99,
+              large.toolState.p99 / small.toolState.p99);
+  std::printf("target: keystroke p99 under 500 us on both drawings; UpdateToolState allocates nothing\n");
+  return 0;
+}

@@ -1,0 +1,9 @@
+# drawing: attrib
+# Enter at the point prompt, then a pick on the attribute of a block reference: the attribute
+# itself is edited.
+CZD
+
+51,52.5
+@focus 8028
+@type B2
+@esc

@@ -1,0 +1,42 @@
+"""Drawings the add-on's sessions start from, made with ezdxf (python3-ezdxf 0.18).
+
+Each fixture is built afresh for a run; the handles a session pre-selects with @select are the
+ones ezdxf gives in this order of construction, checked here so that a change shows at once.
+"""
+import ezdxf
+
+
+def _text(doc):
+    msp = doc.modelspace()
+    text = msp.add_text("Old", dxfattribs={"insert": (10, 20), "height": 3.5, "style": "Standard"})
+    return {"TEXT": text.dxf.handle}
+
+
+def _attrib(doc):
+    block = doc.blocks.new("NUMBER")
+    block.add_line((0, 0), (20, 0))
+    block.add_attdef("NR", (0, 2), dxfattribs={"height": 2.5})
+    insert = doc.modelspace().add_blockref("NUMBER", (50, 50))
+    insert.add_attrib("NR", "A1", (50, 52), dxfattribs={"height": 2.5})
+    return {"INSERT": insert.dxf.handle}
+
+
+def _mtext(doc):
+    mtext = doc.modelspace().add_mtext("Plan", dxfattribs={"insert": (30, 40), "char_height": 2.5, "width": 40})
+    return {"MTEXT": mtext.dxf.handle}
+
+
+def _dimension(doc):
+    dimension = doc.modelspace().add_linear_dim(base=(20, 10), p1=(0, 0), p2=(40, 0))
+    dimension.render()
+    return {"DIMENSION": dimension.dimension.dxf.handle}
+
+
+FIXTURES = {"text": _text, "attrib": _attrib, "mtext": _mtext, "dimension": _dimension}
+
+
+def build(name, path):
+    doc = ezdxf.new("R2000")
+    handles = FIXTURES[name](doc)
+    doc.saveas(path)
+    return handles

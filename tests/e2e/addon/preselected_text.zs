@@ -1,0 +1,9 @@
+# drawing: text
+# One TEXT pre-selected: no prompt at all; the panel opens on it with its own properties and
+# every keystroke replaces its text.
+@select 2F
+CZD
+@focus 8028
+@type New
+@show
+@esc

@@ -1,0 +1,9 @@
+import sys
+
+from saved_drawing import expect, load, only
+
+text = only(load(sys.argv[1]).modelspace().query("TEXT"), "TEXT")
+expect("text", text.dxf.text, "New")
+expect("insertion point", tuple(text.dxf.insert), (10.0, 20.0, 0.0))
+expect("height", text.dxf.height, 3.5)
+expect("style", text.dxf.style, "Standard")
