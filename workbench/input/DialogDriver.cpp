@@ -188,6 +188,9 @@ Refusal DialogDriver::focus(int id)
         return missing(id);
     if (!w->isEnabled())
         return "control " + std::to_string(id) + " is disabled";
+    // A dialog that a message box or nested dialog covered is not active again by itself
+    // offscreen; without that the focus would not land.
+    w->window()->activateWindow();
     w->setFocus(Qt::OtherFocusReason);
     return std::nullopt;
 }
