@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
                     ez ? std::to_string(static_cast<int>(ez->load / ours)).c_str() : "n/a",
                     ez ? std::to_string(static_cast<int>(ez->save / save)).c_str() : "n/a", peak / in.bytes);
         std::printf("%-30s save of the edited drawing: ours %.2fms (%.2fms of it on the CPU, the rest waits for the "
-                    "disk: fsync of the file and its folder), ezdxf saveas %.0fms (no fsync): x%.0f, x%.0f on the CPU\n",
+                    "disk: fdatasync of the file, fsync of its folder), ezdxf saveas %.0fms (no fsync): x%.0f, x%.0f on the CPU\n",
                     "", save * 1e3, saveCpu * 1e3, ez ? ez->save * 1e3 : 0.0, ez ? ez->save / save : 0.0,
                     ez ? ez->save / saveCpu : 0.0);
     }

@@ -101,7 +101,8 @@ Status saveAtomically(const std::string& path, std::string_view bytes, bool keep
     };
     ::fchmod(fd, exists ? (target.st_mode & 07777) : 0644);
     if (!writeAll(fd, bytes)) return fail("writing failed", errno);
-    if (::fsync(fd) != 0) return fail("flushing to disk failed", errno);
+    // fdatasync: the data and the size are on the disk before the rename makes them the file.
+    if (::fdatasync(fd) != 0) return fail("flushing to disk failed", errno);
     if (::close(fd) != 0) {
         int err = errno;
         ::unlink(temporary.c_str());
