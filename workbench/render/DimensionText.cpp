@@ -12,8 +12,11 @@ std::string formatMeasurement(double measurement, bool angular, const wb::db::He
     const double value = angular ? measurement * 180.0 / std::numbers::pi : measurement;
     const int decimals = std::clamp(header.intOr(angular ? "DIMADEC" : "DIMDEC", angular ? 0 : 2), 0, 8);
     const int zeros = header.intOr("DIMZIN", 8);
+    // Halves round away from zero, as a draughtsman reads them (and not to the even digit).
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale + (value >= 0 ? 1e-9 : -1e-9)) / scale;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
     std::string text = buffer;
     const auto point = text.find('.');
     if (point != std::string::npos && (zeros & 8)) {

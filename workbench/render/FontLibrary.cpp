@@ -38,6 +38,16 @@ std::optional<std::string> readFile(const std::string& path)
     return bytes.str();
 }
 
+// One message per font however a style spells it: "ROMANS", "romans.shx", "C:\\Fonts\\romans".
+std::string fontKey(const std::string& fileName)
+{
+    const auto slash = fileName.find_last_of("/\\");
+    std::string name = lower(slash == std::string::npos ? fileName : fileName.substr(slash + 1));
+    if (!std::filesystem::path(name).has_extension())
+        name += ".shx";
+    return name;
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary(std::vector<std::string> supportFolders)
@@ -70,7 +80,7 @@ std::vector<std::string> FontLibrary::searchFolders(const std::string& drawingFo
 
 void FontLibrary::reportOnce(const std::string& key, const std::string& message)
 {
-    if (m_reported.insert(lower(key)).second && m_sink)
+    if (m_reported.insert(fontKey(key)).second && m_sink)
         m_sink(message);
 }
 
