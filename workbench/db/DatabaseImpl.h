@@ -11,6 +11,7 @@
 
 #include "host/dbmain.h"
 #include "workbench/db/HeaderVars.h"
+#include "workbench/db/LayerStates.h"
 #include "workbench/db/UndoLog.h"
 
 class AcDbStub;
@@ -55,6 +56,8 @@ public:
     HeaderVars& header() { return m_header; }
     const HeaderVars& header() const { return m_header; }
     UndoLog& undo() { return m_undo; }
+    LayerStates& layers() { return m_layers; }
+    const LayerStates& layers() const { return m_layers; }
 
     // Objects changed since the last graphics flush (the display repaints these).
     void noteModified(AcDbObjectId id);
@@ -84,6 +87,7 @@ private:
     AcDbObjectId m_textStyleTable;
     HeaderVars m_header;
     UndoLog m_undo;
+    LayerStates m_layers;
     std::vector<AcDbObjectId> m_modified;
     std::uint64_t m_revision = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "workbench/editor/BuiltinCommands.h"
 #include "workbench/editor/Host.h"
+#include "workbench/editor/commands/DrawingCommands.h"
 
 namespace wb::editor {
 
@@ -16,6 +17,7 @@ void registerHostCommands(Host& host)
     builtins.add({"REDO", [h] { redoCommand(*h); }, false, false});
     builtins.add({"ARXLOAD", [h] { arxLoadCommand(*h); }, true, false});
     builtins.add({"ARXUNLOAD", [h] { arxUnloadCommand(*h); }, true, false});
+    registerDrawingCommands(host);
 }
 
 }  // namespace wb::editor

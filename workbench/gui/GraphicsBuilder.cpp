@@ -8,6 +8,7 @@
 #include "workbench/db/ForeignEntity.h"
 #include "workbench/editor/EntityShapes.h"
 #include "workbench/gui/ForeignGraphics.h"
+#include "workbench/gui/HiddenLayers.h"
 #include "workbench/gui/TextGraphics.h"
 
 namespace wb::gui {
@@ -18,8 +19,8 @@ constexpr int MAX_NESTING = 32;
 
 class Builder {
 public:
-    Builder(const db::DatabaseImpl& db, double fallbackTextHeight, BuiltGraphics& out)
-        : m_db(db), m_fallback(fallbackTextHeight), m_out(out)
+    Builder(const db::DatabaseImpl& db, double fallbackTextHeight, const HiddenLayers& hidden, BuiltGraphics& out)
+        : m_db(db), m_fallback(fallbackTextHeight), m_hidden(hidden), m_out(out)
     {
     }
 
@@ -27,6 +28,9 @@ public:
     {
         const auto* entity = AcDbEntity::cast(m_db.peek(id));
         if (!entity || depth > MAX_NESTING)
+            return;
+        const std::string& layer = db::Access::layer(*entity);
+        if (!(inDefinition && layer == "0") && m_hidden.hides(layer))
             return;
         if (const auto* reference = AcDbBlockReference::cast(entity)) {
             for (AcDbObjectId attribute : db::Access::attributes(*reference))
@@ -66,6 +70,7 @@ private:
 
     const db::DatabaseImpl& m_db;
     double m_fallback;
+    const HiddenLayers& m_hidden;
     BuiltGraphics& m_out;
 };
 
@@ -83,10 +88,11 @@ std::vector<Vec2> containerGrips(const AcDbEntity& entity)
 
 }  // namespace
 
-BuiltGraphics buildGraphics(const db::DatabaseImpl& db, AcDbObjectId entity, double fallbackTextHeight)
+BuiltGraphics buildGraphics(const db::DatabaseImpl& db, AcDbObjectId entity, double fallbackTextHeight,
+                            const HiddenLayers& hidden)
 {
     BuiltGraphics out;
-    Builder(db, fallbackTextHeight, out).walk(entity, Affine2{}, false, 0);
+    Builder(db, fallbackTextHeight, hidden, out).walk(entity, Affine2{}, false, 0);
     if (const auto* e = AcDbEntity::cast(db.peek(entity)); e && (AcDbBlockReference::cast(e) || AcDbDimension::cast(e)))
         out.graphics.grips = containerGrips(*e);
     out.graphics.box = boxOf(out.graphics);

@@ -1,6 +1,8 @@
 // Builds the graphics of an entity of a space: its own shapes, or for a block reference its
 // attributes and its block (nested references too), for a dimension its block. It notes each
 // block definition it went into, so the view knows what to redraw when a block changes.
+// Entities of layers that are off are left out; inside a block, those of layer 0 take the layer of
+// the reference, which was asked already.
 #pragma once
 #include <vector>
 
@@ -13,11 +15,14 @@ class DatabaseImpl;
 
 namespace wb::gui {
 
+class HiddenLayers;
+
 struct BuiltGraphics {
     EntityGraphics graphics;
     std::vector<AcDbObjectId> blocks;  // block definitions drawn, each once
 };
 
-BuiltGraphics buildGraphics(const db::DatabaseImpl& db, AcDbObjectId entity, double fallbackTextHeight);
+BuiltGraphics buildGraphics(const db::DatabaseImpl& db, AcDbObjectId entity, double fallbackTextHeight,
+                            const HiddenLayers& hidden);
 
 }  // namespace wb::gui

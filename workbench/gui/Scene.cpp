@@ -14,6 +14,7 @@ void Scene::rebuild(const db::DatabaseImpl& db, AcDbObjectId space, double fallb
 {
     m_space = space;
     m_fallbackTextHeight = fallbackTextHeight;
+    m_hidden = std::make_unique<HiddenLayers>(db.layers());
     m_items.clear();
     m_slotOf.clear();
     m_showing.clear();
@@ -64,7 +65,7 @@ void Scene::build(const db::DatabaseImpl& db, Slot slot, std::vector<Box>* dirty
         m_index.remove(slot);
         return;
     }
-    BuiltGraphics built = buildGraphics(db, item.id, m_fallbackTextHeight);
+    BuiltGraphics built = buildGraphics(db, item.id, m_fallbackTextHeight, *m_hidden);
     item.graphics = std::move(built.graphics);
     item.blocks = std::move(built.blocks);
     for (AcDbObjectId block : item.blocks)

@@ -1,9 +1,10 @@
 // The view's copy of one space of the drawing as graphics, kept in step with the database: the
 // graphics of every entity of the space, a spatial index over them, and for each block
 // definition the entities that show it. A graphics flush updates only what changed; REGEN and a
-// change of space build everything again.
+// change of space (or of which layers are off) build everything again.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,6 +12,7 @@
 
 #include "host/dbid.h"
 #include "workbench/gui/Graphics.h"
+#include "workbench/gui/HiddenLayers.h"
 #include "workbench/gui/SpatialIndex.h"
 
 namespace wb::db {
@@ -58,6 +60,7 @@ private:
 
     AcDbObjectId m_space;
     double m_fallbackTextHeight = 2.5;
+    std::unique_ptr<HiddenLayers> m_hidden;
     std::vector<Item> m_items;
     std::unordered_map<const AcDbStub*, Slot> m_slotOf;
     std::unordered_map<const AcDbStub*, std::unordered_set<Slot>> m_showing;  // block → items

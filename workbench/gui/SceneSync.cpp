@@ -23,6 +23,7 @@ SceneChange SceneSync::rebuild()
     m_space = currentSpace();
     m_flushes = display.flushCount();
     m_regens = display.regenCount();
+    m_layers = drawing.impl().layers().revision();
     drawing.impl().takeModified();
     m_scene.rebuild(drawing.impl(), m_space, m_host.variables().real("TEXTSIZE"));
     return {true, {}};
@@ -35,7 +36,8 @@ SceneChange SceneSync::sync()
     // Flushes report their objects one at a time; after more than one unseen, the earlier
     // reports are gone and only a full build is sure to be right.
     const int unseenFlushes = display.flushCount() - m_flushes;
-    if (&drawing != m_drawing || currentSpace() != m_space || display.regenCount() != m_regens || unseenFlushes > 1)
+    if (&drawing != m_drawing || currentSpace() != m_space || display.regenCount() != m_regens || unseenFlushes > 1 ||
+        drawing.impl().layers().revision() != m_layers)
         return rebuild();
     std::vector<AcDbObjectId> changed;
     if (unseenFlushes == 1)

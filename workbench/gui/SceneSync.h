@@ -1,7 +1,8 @@
 // Keeps the view's scene in step with the host: the current drawing and space (TILEMODE), REGEN,
 // the objects each graphics flush reported, and changes no flush has reported yet (a command's
-// new entities as it draws them, undo). Says what of the view must be drawn again.
+// new entities as it draws them, undo) and layers turned on or off. Says what of the view must be drawn again.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "host/dbid.h"
@@ -41,6 +42,7 @@ private:
     AcDbObjectId m_space;
     int m_flushes = 0;
     int m_regens = 0;
+    std::uint64_t m_layers = 0;
 };
 
 }  // namespace wb::gui

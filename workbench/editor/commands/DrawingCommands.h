@@ -1,0 +1,20 @@
+// The basic drawing commands of the host, enough to make a drawing by hand: LINE, TEXT (single
+// line), ERASE, MOVE, STYLE and LAYER (on, off, lock, unlock). They work in the current space and
+// the current UCS, answer from the command line like every other command, and each runs in its
+// own undo group.
+#pragma once
+
+namespace wb::editor {
+
+class Host;
+
+void registerDrawingCommands(Host& host);
+
+void lineCommand(Host& host);
+void textCommand(Host& host);
+void eraseCommand(Host& host);
+void moveCommand(Host& host);
+void styleCommand(Host& host);
+void layerCommand(Host& host);
+
+}  // namespace wb::editor

@@ -1,0 +1,40 @@
+// MOVE: the selected entities by the displacement from a base point to a second point; Enter at
+// the second point takes the base point itself as the displacement.
+#include <string>
+
+#include "workbench/editor/Host.h"
+#include "workbench/editor/Prompts.h"
+#include "workbench/editor/Transcript.h"
+#include "workbench/editor/commands/DrawingCommands.h"
+#include "workbench/editor/commands/EntityMove.h"
+#include "workbench/editor/commands/ObjectSelection.h"
+#include "workbench/editor/commands/PointPrompt.h"
+
+namespace wb::editor {
+
+void moveCommand(Host& host)
+{
+    const auto chosen = selectObjects(host);
+    if (!chosen || chosen->empty())
+        return;
+    const PointAnswer base = askPoint(host, nullptr, "\nSpecify base point: ");
+    if (base.kind != PointAnswer::Kind::Point)
+        return;
+    const PointAnswer second =
+        askPoint(host, &base.point, "\nSpecify second point or <use first point as displacement>: ");
+    Vec2 displacement;
+    if (second.kind == PointAnswer::Kind::Point)
+        displacement = {second.point.x - base.point.x, second.point.y - base.point.y};
+    else if (second.kind == PointAnswer::Kind::Enter)
+        displacement = {base.point.x, base.point.y};
+    else
+        return;
+    std::size_t notMoved = 0;
+    for (AcDbObjectId id : *chosen)
+        if (!moveEntity(host, id, displacement))
+            ++notMoved;
+    if (notMoved > 0)
+        host.transcript().write("\n" + std::to_string(notMoved) + " could not be moved (dimensions keep their points in the drawing file).");
+}
+
+}  // namespace wb::editor
