@@ -301,6 +301,31 @@ TEST_F(DxfDrawing, ErasedInsertGoesWithItsAttributesAndNewTextGetsAFreshHandle) 
     EXPECT_GT((*reread)->impl().nextHandle(), impl.handleOf(id)) << "$HANDSEED moved past the new handle";
 }
 
+TEST_F(DxfDrawing, NewTextInR12AndBinaryDrawingsIsWrittenInTheirOwnForm) {
+    if (!fs::exists(kShared)) GTEST_SKIP() << "the shared DXF corpus is absent: skipped";
+    for (const char* file : {"libredwg/example_r12.dxf", "ezdxf/bin_dxf_r12.dxf", "ezdxf/bin_dxf_r2000.dxf",
+                             "ezdxf/Leica_Disto_S910.dxf", "mnasoft/AutoCAD-R12-LT-2-metric.dxf"}) {
+        SCOPED_TRACE(file);
+        auto db = open(kShared + file, "kind.dxf");
+        ASSERT_TRUE(db);
+        appendText(*db, "\xC0\xE1\xE2 \xC4");  // Cyrillic "Абв Д" as the add-on passes it
+        auto saved = saveDrawing(*db, path("kind.dxf"));
+        ASSERT_TRUE(saved.ok()) << saved.error().message;
+        auto view = ezdxfView(path("kind.dxf"));
+        auto before = ezdxfView(kShared + file);
+        EXPECT_EQ(view.auditErrors, before.auditErrors);
+        EXPECT_EQ(view.entities.size(), before.entities.size() + 1);
+        bool found = false;
+        for (const auto& [handle, e] : view.entities) found = found || (e.type == "TEXT" && e.text == "Абв Д");
+        EXPECT_TRUE(found) << "the new TEXT as ezdxf reads it";
+        auto reread = loadDrawing(path("kind.dxf"));
+        ASSERT_TRUE(reread.ok()) << reread.error().message;
+        bool ours = false;
+        for (auto* t : all<AcDbText>(**reread)) ours = ours || Access::text(*t) == "Абв Д";
+        EXPECT_TRUE(ours);
+    }
+}
+
 TEST_F(DxfDrawing, NewDrawingIsWrittenAsAc1018Ansi1251) {
     AcDbDatabase db;
     auto& impl = db.impl();
