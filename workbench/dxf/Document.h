@@ -31,6 +31,8 @@ public:
     const FileStamp& stamp() const { return stamp_; }
 
     TagView tags() const { return TagView(bytes_, format_, tags_); }
+    // The index itself, with its closing entry.
+    std::span<const Tag> tagIndex() const { return tags_; }
     std::size_t tagCount() const { return tags_.size() - 1; }
     int code(TagIndex i) const { return tags_[i].code; }
     std::string_view value(TagIndex i) const { return tags().value(i); }

@@ -88,14 +88,15 @@ Result<Document> applyEdit(const DocumentEdit& edit, std::string fileName) {
     tags.reserve(n + 1 + extra / 8);
     TagIndex nextOld = 0;
     std::size_t copiedTo = 0;
+    std::span<const Tag> oldIndex = doc.tagIndex();
     auto copyOld = [&](TagIndex until, std::size_t untilByte) {
-        std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(bytes.size()) - static_cast<std::ptrdiff_t>(copiedTo);
+        // Unsigned arithmetic wraps, so one addition moves a tag forward or back.
+        std::uint32_t shift = static_cast<std::uint32_t>(bytes.size() - copiedTo);
         bytes.append(original.substr(copiedTo, untilByte - copiedTo));
-        for (; nextOld < until; ++nextOld) {
-            Tag t = {static_cast<std::uint32_t>(old.start(nextOld) + shift), 0, static_cast<std::int16_t>(old.code(nextOld))};
-            t.valueDelta = static_cast<std::uint16_t>(old.valueStart(nextOld) - old.start(nextOld));
-            tags.push_back(t);
-        }
+        std::size_t first = tags.size();
+        tags.insert(tags.end(), oldIndex.begin() + nextOld, oldIndex.begin() + until);
+        for (std::size_t i = first; i < tags.size(); ++i) tags[i].start += shift;
+        nextOld = until;
         copiedTo = untilByte;
     };
     for (const Region& r : regions) {
