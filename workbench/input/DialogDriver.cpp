@@ -81,9 +81,19 @@ std::string describe(const QWidget& w)
     return std::string(" ") + w.metaObject()->className();
 }
 
+// The dialog the user works in is the active window. Offscreen, a dialog that was hidden (for an
+// editor command) or covered (by a message box) is not active again by itself, and neither
+// show() nor activateWindow() makes it so; its focus control then receives no keys.
+void activate(QWidget* window)
+{
+    if (!window->isActiveWindow())
+        QApplication::setActiveWindow(window);
+}
+
 // The widget keys go to: the focused one when it is in the dialog, else the dialog.
 QWidget* keyTarget(QWidget* dialog)
 {
+    activate(dialog);
     QWidget* focus = QApplication::focusWidget();
     return focus && (focus == dialog || dialog->isAncestorOf(focus)) ? focus : dialog;
 }
@@ -188,9 +198,7 @@ Refusal DialogDriver::focus(int id)
         return missing(id);
     if (!w->isEnabled())
         return "control " + std::to_string(id) + " is disabled";
-    // A dialog that a message box or nested dialog covered is not active again by itself
-    // offscreen; without that the focus would not land.
-    w->window()->activateWindow();
+    activate(w->window());
     w->setFocus(Qt::OtherFocusReason);
     return std::nullopt;
 }
