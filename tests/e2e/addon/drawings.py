@@ -32,7 +32,15 @@ def _dimension(doc):
     return {"DIMENSION": dimension.dimension.dxf.handle}
 
 
-FIXTURES = {"text": _text, "attrib": _attrib, "mtext": _mtext, "dimension": _dimension}
+def _text_line_mtext(doc):
+    handles = _text(doc)
+    handles["LINE"] = doc.modelspace().add_line((0, 0), (10, 0)).dxf.handle
+    handles["MTEXT"] = doc.modelspace().add_mtext("Note", dxfattribs={"insert": (30, 40)}).dxf.handle
+    return handles
+
+
+FIXTURES = {"text": _text, "attrib": _attrib, "mtext": _mtext, "dimension": _dimension,
+            "text_line_mtext": _text_line_mtext}
 
 
 def build(name, path):
