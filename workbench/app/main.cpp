@@ -2,6 +2,7 @@
 //   zendry [DRAWING] [--no-addon]                           the drawing window
 //   zendry --script FILE [DRAWING] [-o OUT] [--no-addon]   a headless session
 //   zendry --dump DRAWING                                  the drawing as JSON lines
+//   zendry --render DRAWING -o OUT.png [--size WxH] [--window x1,y1,x2,y2]   a PNG of it
 #include <QApplication>
 #include <cstdio>
 
@@ -10,9 +11,12 @@
 #include "workbench/gui/MainWindow.h"
 #include "workbench/gui/RunWindow.h"
 #include "workbench/input/SessionRunner.h"
+#include "workbench/render/RenderCommand.h"
 
 int main(int argc, char** argv)
 {
+    if (const auto rendered = wb::render::renderCommandLine(argc, argv))
+        return *rendered;
     std::string error;
     const auto options = wb::app::parseOptions(argc, argv, error);
     if (!options) {
