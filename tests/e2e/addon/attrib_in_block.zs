@@ -4,6 +4,5 @@
 CZD
 
 51,52.5
-@focus 8028
 @type B2
 @esc

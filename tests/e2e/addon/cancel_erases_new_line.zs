@@ -1,7 +1,6 @@
 # A new line typed into and then cancelled disappears from the drawing.
 CZD
 5,5
-@focus 8028
 @type gone
 @focus 8005
 @esc

@@ -3,7 +3,6 @@
 CZD
 
 11,21
-@focus 8028
 @type Changed
 @focus 8005
 @esc

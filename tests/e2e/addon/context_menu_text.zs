@@ -4,6 +4,5 @@
 @rclick 11,21
 @show
 @menu 32785
-@focus 8028
 @type Menu
 @esc

@@ -3,6 +3,5 @@
 CZD
 
 10,10
-@focus 8028
 @type 40 max
 @esc

@@ -6,6 +6,5 @@
 @registry "HKLM\SOFTWARE\Autodesk\AutoCAD\R15.0\ACAD-1:409" ProductName AutoCAD 2000
 @dblclick 300,300
 @dblclick 11,21
-@focus 8028
 @type Clicked
 @esc

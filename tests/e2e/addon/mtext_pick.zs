@@ -3,6 +3,5 @@
 CZD
 
 31,39
-@focus 8028
 @type Plan B
 @esc

@@ -3,7 +3,6 @@
 # the text line keeps it.
 CZD
 10,20
-@focus 8028
 @type Plan
 @show
 @esc

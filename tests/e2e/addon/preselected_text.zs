@@ -3,7 +3,6 @@
 # every keystroke replaces its text.
 @select 2F
 CZD
-@focus 8028
 @type New
 @show
 @esc
