@@ -70,11 +70,12 @@ void FontLibrary::setSupportFolders(std::vector<std::string> folders)
 
 std::vector<std::string> FontLibrary::searchFolders(const std::string& drawingFolder) const
 {
-    std::vector<std::string> folders;
+    // The program's own files win over a file of the same name beside a drawing, as on the
+    // editor's support path.
+    std::vector<std::string> folders = m_supportFolders;
+    folders.insert(folders.end(), m_dataFolders.begin(), m_dataFolders.end());
     if (!drawingFolder.empty())
         folders.push_back(drawingFolder);
-    folders.insert(folders.end(), m_supportFolders.begin(), m_supportFolders.end());
-    folders.insert(folders.end(), m_dataFolders.begin(), m_dataFolders.end());
     return folders;
 }
 
@@ -213,7 +214,7 @@ const Font& FontLibrary::trueTypeFamily(const std::string& family, bool bold, bo
         return *cached->second;
     const FaceMatch match = faceOfFamily(family, bold, italic);
     if (!match.exact)
-        reportOnce(key, "TrueType font " + family + " not found; drawn with " + match.family + ".");
+        reportOnce("family:" + lower(family), "TrueType font " + family + " not found; drawn with " + match.family + ".");
     auto font = OutlineFont::fromRawFont(match.face, match.family);
     if (!font)
         return strokeFont();

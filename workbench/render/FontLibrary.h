@@ -28,7 +28,7 @@ class FontLibrary {
 public:
     using MessageSink = std::function<void(const std::string&)>;
 
-    // Searches `supportFolders` first, then the installation's data folders.
+    // Searches `supportFolders`, then the installation's data folders, then a drawing's folder.
     explicit FontLibrary(std::vector<std::string> supportFolders = {});
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -40,7 +40,7 @@ public:
     // Where messages about missing fonts go; standard error until set.
     void setMessageSink(MessageSink sink) { m_sink = std::move(sink); }
 
-    // The font of a style in a drawing with this $DWGCODEPAGE; `drawingFolder` is searched first.
+    // The font of a style in a drawing with this $DWGCODEPAGE; `drawingFolder` is searched last.
     const Font& fontFor(const StyleFontSpec& spec, const std::string& dwgCodepage,
                         const std::string& drawingFolder = {});
     const Font& trueTypeFamily(const std::string& family, bool bold, bool italic);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "workbench/dxf/DrawingReader.h"
+#include "workbench/editor/SupportPath.h"
 #include "workbench/render/DrawingContext.h"
 #include "workbench/render/DrawingRenderer.h"
 #include "workbench/render/ViewWindow.h"
@@ -141,6 +142,13 @@ int renderCommand(const RenderOptions& options)
         std::fprintf(stderr, "zendry --render: %s\n", loaded.error().message.c_str());
         return 1;
     }
+    // Fonts are found where the editor's acedFindFile finds files.
+    wb::editor::SupportPath support;
+    support.setDrawingFolder(std::filesystem::absolute(options.drawing).parent_path());
+    std::vector<std::string> folders;
+    for (const std::filesystem::path& folder : support.folders())
+        folders.push_back(folder.string());
+    FontLibrary::shared().setSupportFolders(folders);
     const QImage image = renderDrawing(**loaded, options.size, options.window, FontLibrary::shared());
     if (!saveWhole(image, options.output)) {
         std::fprintf(stderr, "zendry --render: %s cannot be written\n", options.output.c_str());
