@@ -13,6 +13,9 @@ void CEditorPickBracket::Complete() { m_dialog.CompleteEditorCommand(true); }
 void CEditorPickBracket::Reveal() {
   m_dialog.CreateControlTips();
   m_dialog.show();
+  // A panel the host has already shown again gets no show event of its own; the text line takes
+  // the focus as it does on every showing.
+  m_dialog.FocusTextLine();
   RefreshDrawing();
 }
 
