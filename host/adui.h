@@ -3,6 +3,8 @@
 #pragma once
 #include <QDialog>
 
+class QEventLoop;
+
 class CAdUiBaseDialog : public QDialog {
 public:
     explicit CAdUiBaseDialog(QWidget* parent = nullptr);
@@ -22,8 +24,8 @@ public:
     virtual void CompleteEditorCommand(bool restoreDialogs = true);
     bool editorCommandActive() const { return m_editorCommand; }
 
-    // A hide during the modal loop (an editor command) keeps the loop running.
-    void setVisible(bool visible) override;
+    // Ends the modal loop, also while the dialog is hidden for an editor command.
+    void done(int result) override;
 
     static constexpr int IDOK = 1;
     static constexpr int IDCANCEL = 2;
@@ -43,8 +45,8 @@ protected:
 private:
     bool m_editorCommand = false;
     bool m_initialised = false;
-    bool m_inModalLoop = false;
     bool m_ending = false;
+    QEventLoop* m_loop = nullptr;  // the modal loop of exec(), which a hide does not end
 };
 
 class CAcUiDialog : public CAdUiBaseDialog {

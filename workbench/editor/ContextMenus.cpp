@@ -108,8 +108,11 @@ bool ContextMenus::popUp(const std::vector<const AcDbEntity*>& selected, const A
     }
     if (choices.empty())
         return false;
+    // A click ends exec with the item; a keyboard or scripted choice may only trigger it.
+    QAction* triggered = nullptr;
+    QObject::connect(&menu, &QMenu::triggered, [&triggered](QAction* item) { triggered = item; });
     QAction* chosen = menu.exec(at);
-    const auto found = choices.find(chosen);
+    const auto found = choices.find(chosen ? chosen : triggered);
     if (found == choices.end())
         return true;
     const CurrentModule::Scope calling(m_current, found->second.entry->module);

@@ -1,10 +1,17 @@
 #include "workbench/editor/Display.h"
 
+#include <set>
+
 namespace wb::editor {
 
-void Display::flushed(std::vector<AcDbObjectId> modified)
+void Display::flushed(const std::vector<AcDbObjectId>& modified)
 {
-    m_lastFlushed = std::move(modified);
+    // An object changed several times is drawn once.
+    m_lastFlushed.clear();
+    std::set<AcDbObjectId> seen;
+    for (AcDbObjectId id : modified)
+        if (seen.insert(id).second)
+            m_lastFlushed.push_back(id);
     ++m_flushes;
 }
 

@@ -11,7 +11,7 @@ namespace wb::editor {
 
 class Display {
 public:
-    void flushed(std::vector<AcDbObjectId> modified);
+    void flushed(const std::vector<AcDbObjectId>& modified);
     void regenerated();
     void updateNow();
 

@@ -88,7 +88,8 @@ void regenCommand(Host& host)
 {
     host.drawing().impl().takeModified();
     host.display().regenerated();
-    host.transcript().write(host.variables().integer("TILEMODE") == 0 ? "Regenerating layout." : "Regenerating model.");
+    host.transcript().write(host.variables().integer("TILEMODE") == 0 ? "\nRegenerating layout."
+                                                                        : "\nRegenerating model.");
 }
 
 void zoomCommand(Host& host)

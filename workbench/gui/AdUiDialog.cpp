@@ -1,11 +1,13 @@
-// CAdUiBaseDialog and CAcUiDialog as Qt dialogs. DoModal is QDialog::exec. While an editor
-// command is begun the dialog is hidden without ending its modal loop (a plain hide would end
-// QDialog::exec), so prompts and picks can run in the drawing editor and the dialog comes back.
-// A dialog that ends while its editor command is begun completes it first.
+// CAdUiBaseDialog and CAcUiDialog as Qt dialogs. DoModal runs the modal loop; the dialog keeps
+// its own loop (not QDialog::exec's, which a hide would end), so it can hide for an editor
+// command while prompts and picks run in the drawing editor, and come back. A dialog that ends
+// while its editor command is begun completes it first.
 #include "host/adui.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QShowEvent>
+#include <utility>
 
 CAdUiBaseDialog::CAdUiBaseDialog(QWidget* parent) : QDialog(parent) {}
 
@@ -15,21 +17,28 @@ int CAdUiBaseDialog::DoModal() { return exec(); }
 
 int CAdUiBaseDialog::exec()
 {
-    const bool outer = m_inModalLoop;
-    m_inModalLoop = true;
-    const int result = QDialog::exec();
-    m_inModalLoop = outer;
-    return result;
+    QEventLoop loop;
+    QEventLoop* const outer = std::exchange(m_loop, &loop);
+    setResult(0);
+    setModal(true);
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    m_loop = outer;
+    return result();
 }
 
-void CAdUiBaseDialog::EndDialog(int result)
+void CAdUiBaseDialog::done(int result)
 {
     if (m_editorCommand)
         CompleteEditorCommand(false);
     m_ending = true;
-    done(result);
+    QDialog::done(result);
     m_ending = false;
+    if (m_loop)
+        m_loop->exit();
 }
+
+void CAdUiBaseDialog::EndDialog(int result) { done(result); }
 
 bool CAdUiBaseDialog::BeginEditorCommand()
 {
@@ -41,20 +50,11 @@ bool CAdUiBaseDialog::BeginEditorCommand()
 void CAdUiBaseDialog::CompleteEditorCommand(bool restoreDialogs)
 {
     m_editorCommand = false;
-    if (restoreDialogs && m_inModalLoop) {
+    if (restoreDialogs && m_loop) {
         show();
         activateWindow();
         setFocus(Qt::OtherFocusReason);
     }
-}
-
-void CAdUiBaseDialog::setVisible(bool visible)
-{
-    if (!visible && m_inModalLoop && !m_ending) {
-        QWidget::setVisible(false);
-        return;
-    }
-    QDialog::setVisible(visible);
 }
 
 bool CAdUiBaseDialog::OnInitDialog()
@@ -91,7 +91,7 @@ void CAdUiBaseDialog::showEvent(QShowEvent* event)
 
 void CAdUiBaseDialog::closeEvent(QCloseEvent* event)
 {
-    // The close box is a cancel request; the dialog ends through OnCancel, not here.
+    // The close box is a cancel request: the dialog ends through OnCancel.
     event->ignore();
     if (!m_ending)
         OnCancel();

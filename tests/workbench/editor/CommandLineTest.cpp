@@ -49,8 +49,8 @@ TEST_F(Commands, GlobalAndLocalNamesWithAndWithoutPrefixIgnoringCase)
         EXPECT_TRUE(host.commandLine().runTyped(typed));
         EXPECT_EQ(ran(), std::vector<std::string>{"CZD"});
     }
-    EXPECT_FALSE(host.commandLine().runTyped("CZ"));
-    EXPECT_NE(transcript.find("\nUnknown command \"CZ\".  Press F1 for help."), std::string::npos);
+    EXPECT_FALSE(host.commandLine().runTyped("cz"));
+    EXPECT_EQ(transcript, "Unknown command \"CZ\".  Press F1 for help.");
 }
 
 TEST_F(Commands, UnderscoreTakesGlobalNamesFirst)
@@ -106,7 +106,9 @@ TEST_F(Commands, EnterRepeatsTheLastCommandAndEscapeCancels)
 
 TEST_F(Commands, MessagesKeepTheirLineBreaks)
 {
-    stack().addCommand("G", "SAY", "SAY", 0, [] { acutPrintf("\nНе найден файл %s.\n", "qpx.shx"); });
+    stack().addCommand("G", "SAY", "SAY", 0, [] {
+        acutPrintf("\n\xCD\xE5 \xED\xE0\xE9\xE4\xE5\xED \xF4\xE0\xE9\xEB %s.\n", "qpx.shx");  // Windows-1251
+    });
     session({"SAY"});
     EXPECT_EQ(transcript, "Command: SAY\nНе найден файл qpx.shx.\n\nCommand: ");
 }

@@ -61,7 +61,7 @@ TEST_F(HostCommands, RegenCompletesInsideTheCallAndUnknownOrShortCommandsFail)
     type("REFRESH");
     EXPECT_EQ(status(), RTNORM);
     EXPECT_EQ(host.display().regenCount(), 1);
-    EXPECT_NE(transcript.find("Command: _regen Regenerating model."), std::string::npos);
+    EXPECT_NE(transcript.find("Command: _regen\nRegenerating model."), std::string::npos);
 
     commands().addCommand("T", "BAD", "BAD", 0, [] { status() = acedCommand(RTSTR, "NOSUCH", 0); });
     type("BAD");

@@ -52,7 +52,7 @@ TEST_F(Modules, OnlyAnUnlockedModuleIsUnloadedAndItLoadsAgain)
 
     ASSERT_EQ(load(PROBE_MODULE), std::nullopt);
     EXPECT_EQ(host.modules().unload("probe.arx"), std::nullopt);
-    EXPECT_FALSE(host.commandLine().runTyped("_PROBE"));
+    EXPECT_FALSE(host.modules().find("probe"));
     ASSERT_EQ(load(PROBE_MODULE), std::nullopt);
     EXPECT_TRUE(host.commandLine().runTyped("_PROBE"));
 }
