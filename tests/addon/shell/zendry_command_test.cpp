@@ -1,0 +1,101 @@
+// The command CZD as the host runs it: which way in it takes, what exists before the panel opens,
+// and when it ends without a prompt. The panel it opens is looked at from inside its modal loop
+// and left with F12.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+#include "addon_host_test.h"
+#include "dialog/zendry_dlg.h"
+#include "drawing/current_text.h"
+#include "resources/resource_ids.h"
+#include "shell/double_click_launch.h"
+#include "shell/zendry_command.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/editor/PickFirst.h"
+
+namespace {
+
+class ZendryCommand : public AddonHostTest {
+ protected:
+  ZendryCommand() {
+    CurrentText = CurrentTextRecord{};
+    DoubleClickLaunch = 0;
+  }
+
+  // Runs the command; `inPanel` runs inside the panel's modal loop, which F12 then ends.
+  void Run(std::function<void(CZendryDlg&)> inPanel) {
+    m_panelOpened = false;
+    QTimer::singleShot(0, [this, inPanel] {
+      auto* panel = dynamic_cast<CZendryDlg*>(QApplication::activeModalWidget());
+      if (panel == nullptr) return;
+      m_panelOpened = true;
+      inPanel(*panel);
+      panel->EndDialog(F12_RESULT);
+    });
+    CZendryCommand();
+    QApplication::processEvents();
+  }
+
+  std::vector<AcDbObjectId> TextsOfModelSpace() {
+    std::vector<AcDbObjectId> texts;
+    const auto& db = Drawing().impl();
+    for (const AcDbObjectId id : db.entitiesOf(db.modelSpace())) {
+      if (!db.isErased(id) && AcDbText::cast(db.peek(id)) != nullptr) texts.push_back(id);
+    }
+    return texts;
+  }
+
+  bool m_panelOpened = false;
+};
+
+TEST_F(ZendryCommand, APointMakesAnEmptyTextThereBeforeThePanelOpens) {
+  m_input.Type("10,20");
+  std::vector<AcDbObjectId> whileOpen;
+  Run([&](CZendryDlg&) { whileOpen = TextsOfModelSpace(); });
+  ASSERT_TRUE(m_panelOpened);
+  ASSERT_EQ(whileOpen.size(), 1u);
+  const auto text = Peek<AcDbText>(whileOpen[0], [](const AcDbText& t) { return std::pair(t.textString(), t.position()); });
+  EXPECT_EQ(text, std::pair(std::string(), AcGePoint3d(10, 20, 0)));
+  EXPECT_EQ(m_input.Prompts().size(), 1u);
+}
+
+TEST_F(ZendryCommand, OnePreselectedTextOpensThePanelWithoutAPrompt) {
+  const AcDbObjectId id = AddText("Only", {0, 0, 0});
+  m_host.pickFirst().set({id});
+  std::string shown;
+  Run([&](CZendryDlg& panel) { shown = panel.m_editText->toPlainText().toStdString(); });
+  EXPECT_TRUE(m_panelOpened);
+  EXPECT_EQ(shown, "Only");
+  EXPECT_TRUE(m_input.Prompts().empty());
+}
+
+TEST_F(ZendryCommand, StartedByADoubleClickWithoutATextItEndsAtOnce) {
+  DoubleClickLaunch = 1;
+  m_input.Type("10,20");
+  Run([](CZendryDlg&) {});
+  EXPECT_FALSE(m_panelOpened);
+  EXPECT_TRUE(m_input.Prompts().empty());
+  EXPECT_EQ(DoubleClickLaunch, 0);
+  EXPECT_TRUE(TextsOfModelSpace().empty());
+}
+
+TEST_F(ZendryCommand, APreselectedTextKeepsTheDoubleClickFlag) {
+  const AcDbObjectId id = AddText("Only", {0, 0, 0});
+  m_host.pickFirst().set({id});
+  DoubleClickLaunch = 1;
+  Run([](CZendryDlg&) {});
+  EXPECT_TRUE(m_panelOpened);
+  EXPECT_EQ(DoubleClickLaunch, 1);
+}
+
+TEST_F(ZendryCommand, EscapeAtThePointPromptEndsWithNothingMade) {
+  m_input.Escape();
+  Run([](CZendryDlg&) {});
+  EXPECT_FALSE(m_panelOpened);
+  EXPECT_TRUE(TextsOfModelSpace().empty());
+}
+
+}  // namespace
