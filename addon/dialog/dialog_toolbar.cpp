@@ -2,12 +2,28 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 #include "dialog/control_id.h"
 #include "resources/pictures.h"
 #include "resources/resource_ids.h"
 #include "resources/toolbar.h"
+
+namespace {
+
+bool IsOnArrow(const QToolButton& button, QPoint at) {
+  QStyleOptionToolButton option;
+  option.initFrom(&button);
+  option.features = QStyleOptionToolButton::MenuButtonPopup;
+  option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+  option.rect = button.rect();
+  return button.style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, &button).contains(at);
+}
+
+}  // namespace
 
 CDialogToolBar::CDialogToolBar(QWidget* parent) : QToolBar(parent) {
   SetControlId(this, IDW_TOOLBAR);
@@ -38,11 +54,20 @@ void CDialogToolBar::SetButtonDropDown(int id) {
   QAction* action = Button(id);
   auto* button = action != nullptr ? qobject_cast<QToolButton*>(widgetForAction(action)) : nullptr;
   if (button == nullptr) return;
-  auto* menu = new QMenu(button);
-  connect(menu, &QMenu::aboutToShow, this, [this, id] { emit dropDown(id); });
-  connect(menu, &QMenu::triggered, this, [this](QAction* item) { emit commandTriggered(item->data().toInt()); });
-  button->setMenu(menu);
+  // The arrow is drawn for a button with a menu; this one never shows, the press is taken first.
+  button->setMenu(new QMenu(button));
   button->setPopupMode(QToolButton::MenuButtonPopup);
+  button->installEventFilter(this);
+}
+
+bool CDialogToolBar::eventFilter(QObject* watched, QEvent* event) {
+  auto* button = qobject_cast<QToolButton*>(watched);
+  if (button != nullptr && event->type() == QEvent::MouseButtonPress &&
+      IsOnArrow(*button, static_cast<QMouseEvent*>(event)->position().toPoint())) {
+    emit dropDown(ControlIdOf(button));
+    return true;
+  }
+  return QToolBar::eventFilter(watched, event);
 }
 
 void CDialogToolBar::EnableButton(int id, bool enable) {

@@ -17,7 +17,8 @@ class CDialogToolBar : public QToolBar {
   // Buttons, separators and pictures of toolbar resource `id`; false when there is none.
   bool LoadToolBar(int id);
 
-  // Gives the button an arrow beside it, which opens its menu.
+  // Gives the button an arrow beside it; a press on the arrow sends dropDown(id), and what drops
+  // down, if anything, is the receiver's to show.
   void SetButtonDropDown(int id);
 
   void EnableButton(int id, bool enable);
@@ -28,6 +29,9 @@ class CDialogToolBar : public QToolBar {
  signals:
   void commandTriggered(int id);
   void dropDown(int id);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QAction* Button(int id) const;

@@ -26,37 +26,23 @@ void ShowSymbolStates(QMenu& popup) {
   }
 }
 
-// The button's own menu, the one its arrow opens, becomes a copy of `popup`.
-void FillDropDownMenu(QMenu& shown, const QMenu& popup) {
-  shown.setTitle(popup.title());
-  for (const QAction* item : popup.actions()) {
-    if (item->isSeparator()) {
-      shown.addSeparator();
-      continue;
-    }
-    QAction* copy = shown.addAction(item->text());
-    copy->setData(item->data());
-    copy->setEnabled(item->isEnabled());
-    copy->setCheckable(item->isCheckable());
-    copy->setChecked(item->isChecked());
-  }
-}
-
 }  // namespace
 
 void CZendryDlg::OnToolbarDropDown(int button) {
-  auto* arrow = FindControl<QToolButton>(this, button);
-  QMenu* shown = arrow != nullptr ? arrow->menu() : nullptr;
-  if (shown == nullptr) return;
-  shown->clear();
   std::unique_ptr<QMenu> loaded;
   if (button == ID_EDIT_ANOTHER) {
-    // A dimension's text cannot take text from elsewhere.
+    // A dimension's text cannot take text from elsewhere: nothing drops down.
     if (CurrentText.inDimension) return;
     loaded = LoadMenuResource(IDR_MENU_TAKE);
   } else if (button == ID_ALL_SYMBOLS) {
     loaded = LoadMenuResource(IDR_MENU_SYMBOLS);
     if (QMenu* popup = SubMenu(loaded.get(), 0)) ShowSymbolStates(*popup);
   }
-  if (const QMenu* popup = SubMenu(loaded.get(), 0)) FillDropDownMenu(*shown, *popup);
+  QMenu* popup = SubMenu(loaded.get(), 0);
+  const auto* arrow = FindControl<QToolButton>(this, button);
+  if (popup == nullptr || arrow == nullptr) return;
+  // Below the button, its left edges aligned; the chosen item is an ordinary command.
+  if (const QAction* chosen = popup->exec(arrow->mapToGlobal(arrow->rect().bottomLeft()))) {
+    Route(Notify::Command, chosen->data().toInt());
+  }
 }

@@ -39,8 +39,24 @@ def _text_line_mtext(doc):
     return handles
 
 
+def _truetype(doc):
+    style = doc.styles.new("ARIAL", dxfattribs={"font": "arial.ttf"})
+    style.set_extended_font_data("Arial")
+    text = doc.modelspace().add_text("Plan", dxfattribs={"insert": (10, 20), "height": 3.5, "style": "ARIAL"})
+    return {"TEXT": text.dxf.handle}
+
+
+def _text_dimension_override(doc):
+    handles = _text(doc)
+    dimension = doc.modelspace().add_linear_dim(base=(20, 10), p1=(0, 0), p2=(40, 0), text="L=40")
+    dimension.render()
+    handles["DIMENSION"] = dimension.dimension.dxf.handle
+    return handles
+
+
 FIXTURES = {"text": _text, "attrib": _attrib, "mtext": _mtext, "dimension": _dimension,
-            "text_line_mtext": _text_line_mtext}
+            "text_line_mtext": _text_line_mtext, "truetype": _truetype,
+            "text_dimension_override": _text_dimension_override}
 
 
 def build(name, path):
