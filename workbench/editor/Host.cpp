@@ -12,6 +12,7 @@
 #include "workbench/editor/EditorReactors.h"
 #include "workbench/editor/HostCommands.h"
 #include "workbench/editor/ModuleLoader.h"
+#include "workbench/editor/OpenFailureMessages.h"
 #include "workbench/editor/PickFirst.h"
 #include "workbench/editor/Prompts.h"
 #include "workbench/editor/SelectionSets.h"
@@ -57,6 +58,7 @@ Host::Host()
     m_documents->setCommandLine(m_commandLine.get());
     m_documents->open(std::make_unique<AcDbDatabase>(true), {});
     registerHostCommands(*this);
+    tellOpenFailuresOnCommandLine();
     currentHost() = this;
 }
 

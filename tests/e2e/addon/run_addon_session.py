@@ -7,6 +7,7 @@ The script NAME.zs sits beside NAME.out, the exact standard output expected. Hea
     # data-without: FILE    zendry runs from an install whose data folder lacks FILE
     # opens: FILE           a recording CHM viewer is first on PATH; the session must start it
                             once, with the path of FILE in zendry's data folder
+    # viewer: none          no document viewer on PATH at all
 When NAME_check.py is there too, it is run with the drawing the session saved (zendry -o) and
 judges it with ezdxf; its exit status and message decide. Each run has a registry of its own.
 """
@@ -24,7 +25,7 @@ import drawings
 
 
 def headers(script):
-    found = {"exit": 0, "drawing": None, "data-without": None, "opens": None}
+    found = {"exit": 0, "drawing": None, "data-without": None, "opens": None, "viewer": None}
     with open(script, encoding="utf-8") as lines:
         for line in lines:
             if not line.startswith("#"):
@@ -32,7 +33,7 @@ def headers(script):
             key, _, value = line[1:].strip().partition(":")
             if key == "expect-exit":
                 found["exit"] = int(value)
-            elif key in ("drawing", "data-without", "opens"):
+            elif key in ("drawing", "data-without", "opens", "viewer"):
                 found[key] = value.strip()
     return found
 
@@ -107,6 +108,8 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", ZENDRY_REGISTRY=os.path.join(scratch, "registry.txt"))
         env.pop("ZENDRY_SUPPORT", None)
         record = recording_viewer(scratch, env) if expected["opens"] else None
+        if expected["viewer"] == "none":
+            env["PATH"] = scratch
         run = subprocess.run(command, cwd=folder, env=env, capture_output=True, text=True, timeout=120)
         if record:
             wanted = [os.path.join(data_folder(zendry), expected["opens"])]
