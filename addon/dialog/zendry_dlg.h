@@ -35,7 +35,7 @@ class CZendryDlg : public CAcUiDialog {
 
   // true reads the controls into the value members; false shows the members in the controls
   // without reporting any change.
-  void DoDataExchange(bool save);
+  void DoDataExchange(bool save) override;
 
   // Fills every control from the text in hand, the drawing's current style and text size.
   void LoadFromCurrentText();

@@ -11,8 +11,7 @@
 #include "tools/cp1251_qstring.h"
 
 bool CZendryDlg::OnInitDialog() {
-  CAcUiDialog::OnInitDialog();
-  DoDataExchange(false);
+  CAcUiDialog::OnInitDialog();  // shows the members' first values in the controls
   setWindowIcon(m_hIcon);
   if (!CreateToolBar()) return true;  // the panel still opens, without lists and text
 
