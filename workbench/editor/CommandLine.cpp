@@ -84,6 +84,8 @@ Reply CommandLine::ask(const std::string& prompt, Terminator terminator)
         return {Reply::Kind::Text, token};
     }
     out.write(prompt);
+    // Only lines printed while this prompt shows call for showing it again.
+    out.takeInterrupted();
     for (;;) {
         if (m_depth == 0) {
             for (TypedAhead& q : m_queued)

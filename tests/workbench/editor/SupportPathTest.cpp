@@ -36,20 +36,20 @@ protected:
 
 TEST_F(SupportPaths, NamesMatchWithoutCaseAndTheRealNameComesBack)
 {
-    touch(root / "fonts" / "qpx.shx");
+    touch(root / "fonts" / "probe-font.shx");
     host.supportPath().addFolder(root / "fonts");
-    EXPECT_EQ(find("Qpx.SHX"), (root / "fonts" / "qpx.shx").string());
+    EXPECT_EQ(find("Probe-Font.SHX"), (root / "fonts" / "probe-font.shx").string());
     EXPECT_EQ(find("missing.shx"), "");
 }
 
 TEST_F(SupportPaths, ConfiguredFoldersComeBeforeTheDrawingsFolder)
 {
-    touch(root / "fonts" / "Zendry.chm");
-    touch(root / "drawing" / "zendry.chm");
+    touch(root / "fonts" / "Probe-Help.chm");
+    touch(root / "drawing" / "probe-help.chm");
     touch(root / "drawing" / "only-here.txt");
     host.supportPath().setDrawingFolder(root / "drawing");
     host.supportPath().addFolder(root / "fonts");
-    EXPECT_EQ(find("Zendry.chm"), (root / "fonts" / "Zendry.chm").string());
+    EXPECT_EQ(find("probe-help.chm"), (root / "fonts" / "Probe-Help.chm").string());
     EXPECT_EQ(find("only-here.txt"), (root / "drawing" / "only-here.txt").string());
 }
 
