@@ -54,9 +54,17 @@ def _text_dimension_override(doc):
     return handles
 
 
+def _two_texts_mtext(doc):
+    handles = _text(doc)
+    msp = doc.modelspace()
+    handles["TEXT2"] = msp.add_text("New", dxfattribs={"insert": (10, 30), "height": 3.5}).dxf.handle
+    handles["MTEXT"] = msp.add_mtext("Note", dxfattribs={"insert": (30, 40), "char_height": 2.5}).dxf.handle
+    return handles
+
+
 FIXTURES = {"text": _text, "attrib": _attrib, "mtext": _mtext, "dimension": _dimension,
             "text_line_mtext": _text_line_mtext, "truetype": _truetype,
-            "text_dimension_override": _text_dimension_override}
+            "text_dimension_override": _text_dimension_override, "two_texts_mtext": _two_texts_mtext}
 
 
 def build(name, path):
