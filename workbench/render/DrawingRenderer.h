@@ -1,19 +1,28 @@
-// Draws a drawing's model space on a QPainter: text as the fonts draw it, with the geometry
-// the database keeps around it, and measures what model space covers (its extents).
+// A drawing's model space as it is drawn: the laid-out text of every text entity, the lines of
+// the geometry the database keeps around it, and what they cover (the extents); painted on a
+// QPainter, skipping what lies outside the part shown.
 #pragma once
 #include <QColor>
 #include <QPainter>
+#include <vector>
 
 #include "workbench/render/Box.h"
 #include "workbench/render/DrawingContext.h"
+#include "workbench/render/TextLayout.h"
 
 namespace wb::render {
 
-// Draws what lies in `visible` (drawing units) through `drawingToDevice`.
-void drawModelSpace(QPainter& painter, const QTransform& drawingToDevice, const Box& visible,
-                    const DrawingContext& context, const QColor& foreground);
+struct ModelSpaceScene {
+    std::vector<TextLayout> texts;                  // in drawing coordinates
+    std::vector<std::vector<QPointF>> geometry;     // polylines; a single point is a dot
+    Box extents;
+};
 
-// What model space covers: text boxes and the points of the geometry.
-Box modelSpaceExtents(const DrawingContext& context);
+// Lays out and collects everything model space shows (block references expanded).
+ModelSpaceScene collectModelSpace(const DrawingContext& context);
+
+// Paints what lies in `visible` (drawing units) through `drawingToDevice`.
+void paintScene(QPainter& painter, const ModelSpaceScene& scene, const QTransform& drawingToDevice, const Box& visible,
+                const QColor& foreground);
 
 }  // namespace wb::render

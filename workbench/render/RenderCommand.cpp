@@ -119,7 +119,8 @@ QImage renderDrawing(const AcDbDatabase& database, const QSize& size, const std:
                      FontLibrary& fonts)
 {
     const DrawingContext context(database, fonts);
-    const Box shown = window ? *window : windowAround(modelSpaceExtents(context));
+    const ModelSpaceScene scene = collectModelSpace(context);
+    const Box shown = window ? *window : windowAround(scene.extents);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -130,7 +131,7 @@ QImage renderDrawing(const AcDbDatabase& database, const QSize& size, const std:
     Box visible;
     visible.add(toDrawing.map(QPointF(0, 0)));
     visible.add(toDrawing.map(QPointF(size.width(), size.height())));
-    drawModelSpace(painter, toDevice, visible, context, Qt::black);
+    paintScene(painter, scene, toDevice, visible, Qt::black);
     painter.end();
     return image;
 }
