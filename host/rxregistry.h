@@ -8,7 +8,8 @@
 
 class AcEdUIContext;
 class AcEdCommand;
-using HINSTANCE = void*;
+struct HINSTANCE__;
+using HINSTANCE = HINSTANCE__*;  // the same type as the platform layer's module handle
 using AcRxFunctionPtr = void (*)();
 
 namespace ACRX_CMD {
