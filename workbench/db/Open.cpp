@@ -32,8 +32,13 @@ Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::Op
 {
     if (id.isNull())
         return Acad::eNullObjectId;
-    if (!id.stub()->object || !id.stub()->object->isKindOf(AcDbEntity::desc()))
+    const AcDbStub* stub = id.stub();
+    if (!stub->object || !stub->object->isKindOf(AcDbEntity::desc()))
         return Acad::eWrongObjectType;
+    // An entity on a locked layer can be looked at but not changed.
+    const auto& entity = static_cast<const AcDbEntity&>(*stub->object);
+    if (mode == AcDb::kForWrite && stub->database->layers().get(wb::db::Access::layer(entity)).locked)
+        return Acad::eOnLockedLayer;
     AcDbObject* obj = nullptr;
     const Acad::ErrorStatus es = acdbOpenAcDbObject(obj, id, mode, openErased);
     if (es != Acad::eOk)

@@ -106,3 +106,16 @@ TEST_F(OpenClose, EntityNamesRoundTrip)
     EXPECT_NE(acdbGetAdsName(none, AcDbObjectId::kNull), Acad::eOk);
     EXPECT_NE(acdbGetObjectId(back, none), Acad::eOk);
 }
+
+TEST_F(OpenClose, EntitiesOnALockedLayerOpenOnlyForRead)
+{
+    const AcDbObjectId id = addText("locked");
+    db.impl().layers().set("0", wb::db::LayerState{false, true});
+    AcDbEntity* ent = nullptr;
+    EXPECT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForWrite), Acad::eOnLockedLayer);
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForRead), Acad::eOk);
+    ent->close();
+    db.impl().layers().set("0", wb::db::LayerState{});
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForWrite), Acad::eOk);
+    ent->close();
+}
