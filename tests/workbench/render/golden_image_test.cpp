@@ -175,4 +175,33 @@ TEST(GoldenImage, Codes)
                     "codes");
 }
 
+// Drawings of the shared corpus, read by our DXF loader: justification marks, Cyrillic tables
+// in Windows-1251, and the text cell of a drawing with TrueType styles, bold, italic, colour and
+// special characters.
+struct CorpusDrawing {
+    const char* file;
+    const char* name;
+    std::optional<wb::render::Box> window;
+};
+
+class CorpusGoldenImage : public testing::TestWithParam<CorpusDrawing> {};
+
+TEST_P(CorpusGoldenImage, LooksAsReviewed)
+{
+    const fs::path drawing = fs::path(ZENDRY_SHARED_DIR) / "corpus/dxf" / GetParam().file;
+    if (!fs::exists(drawing))
+        GTEST_SKIP() << "the shared corpus is not here: " << drawing;
+    auto loaded = wb::dxf::loadDrawing(drawing.string());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    const auto fonts = testFonts();
+    expectLooksLike(wb::render::renderDrawing(**loaded, QSize(1000, 700), GetParam().window, *fonts),
+                    std::string("corpus_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusGoldenImage,
+                         testing::Values(CorpusDrawing{"ezdxf/text_alignments.dxf", "text_alignments", std::nullopt},
+                                         CorpusDrawing{"zcad/_spds.dxf", "spds", std::nullopt},
+                                         CorpusDrawing{"qcad/entities.dxf", "entities_text", window(465, 880, 600, 1005)}),
+                         [](const testing::TestParamInfo<CorpusDrawing>& info) { return std::string(info.param.name); });
+
 }  // namespace
