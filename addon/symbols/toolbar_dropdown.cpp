@@ -21,7 +21,8 @@ void ShowSymbolStates(QMenu& popup) {
     if (item->isSeparator()) continue;
     const SymbolMenuItemState state = SymbolMenuItemStateFor(item->data().toInt(), CurrentText.styleName, SymbolPairState);
     item->setEnabled(!state.grayed);
-    item->setCheckable(true);
+    // Only a checked item is checkable: an unchecked one shows no empty box beside it.
+    item->setCheckable(state.checked);
     item->setChecked(state.checked);
   }
 }
