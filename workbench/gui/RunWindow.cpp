@@ -1,5 +1,6 @@
 #include "workbench/gui/RunWindow.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
 
 #include "workbench/editor/CommandLine.h"
@@ -10,12 +11,15 @@
 #include "workbench/gui/WorkbenchWindow.h"
 #include "workbench/input/GuiInputSource.h"
 #include "workbench/input/SessionRunner.h"
+#include "workbench/platform/ProcessKeyboard.h"
 
 namespace wb::gui {
 
 int runWindow(const WindowOptions& options)
 {
     installTranslations();
+    // The keyboard calls read the display's own keyboard (XKB on X11), not the test keyboard.
+    platform::useKeyboard(platform::keyboardForPlatform(QGuiApplication::platformName().toStdString()));
     {
         editor::Host host;
         input::GuiInputSource input([&host] { return host.commandLine().wantsToRunQueued(); });
