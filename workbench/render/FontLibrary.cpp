@@ -58,8 +58,9 @@ FontLibrary::FontLibrary(std::vector<std::string> supportFolders)
 
 FontLibrary& FontLibrary::shared()
 {
-    static FontLibrary library;
-    return library;
+    // Never destroyed: its Qt faces must not outlive the application at program exit.
+    static FontLibrary* const library = new FontLibrary;
+    return *library;
 }
 
 void FontLibrary::setSupportFolders(std::vector<std::string> folders)
