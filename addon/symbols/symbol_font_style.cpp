@@ -26,7 +26,7 @@ bool SymbolFontFound() {
 }
 
 // Adds the style unless one of its name exists; its id, or the null id when the table cannot
-// be written.
+// be written or the record not named (the drawing is then left as it was).
 AcDbObjectId AddSymbolStyle() {
   AcDbObjectId styleId;
   AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
@@ -58,7 +58,9 @@ void CZendryDlg::OnSymbolFontStyle() {
     acutPrintf(MISSING_FILE_FORMAT.data(), std::string(SYMBOL_FONT_FILE).c_str());
     return;
   }
-  m_styleId = AddSymbolStyle();
+  const AcDbObjectId styleId = AddSymbolStyle();
+  if (styleId.isNull()) return;
+  m_styleId = styleId;
   m_strStyle = SYMBOL_STYLE_NAME;
   if (m_comboStyle->count() == 0) return;
   const QString styleName = QStringFromCp1251(SYMBOL_STYLE_NAME);
