@@ -20,7 +20,8 @@ std::string applicationKey(const std::string& appName, bool perUser)
 std::string entryKey(const std::string& appName)
 {
     auto& registry = wb::platform::processRegistry();
-    const bool perUser = !registry.hasKey(applicationKey(appName, false)) && registry.hasKey(applicationKey(appName, true));
+    const bool perUser =
+        !registry.hasKey(applicationKey(appName, false)) && registry.hasKey(applicationKey(appName, true));
     return applicationKey(appName, perUser);
 }
 

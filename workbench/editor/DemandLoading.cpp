@@ -24,8 +24,9 @@ std::optional<std::string> loaderOf(platform::Registry& registry, const std::str
 }
 
 // The LOADER of the first application that wants `reason` and passes `wanted`.
-std::optional<std::string> firstModule(std::uint32_t reason,
-                                       const std::function<bool(const std::string& app, const std::string& key)>& wanted)
+using ApplicationTest = std::function<bool(const std::string& app, const std::string& key)>;
+
+std::optional<std::string> firstModule(std::uint32_t reason, const ApplicationTest& wanted)
 {
     platform::Registry& registry = platform::processRegistry();
     for (const bool perUser : {false, true}) {

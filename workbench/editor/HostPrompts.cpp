@@ -21,7 +21,8 @@ void copyPoint(const AcGePoint3d& from, ads_point to)
 
 void copyTransform(const wb::editor::Affine2& m, ads_matrix out)
 {
-    const double rows[4][4] = {{m.a, m.b, 0.0, m.tx}, {m.c, m.d, 0.0, m.ty}, {0.0, 0.0, 1.0, 0.0}, {0.0, 0.0, 0.0, 1.0}};
+    const double rows[4][4] = {
+        {m.a, m.b, 0.0, m.tx}, {m.c, m.d, 0.0, m.ty}, {0.0, 0.0, 1.0, 0.0}, {0.0, 0.0, 0.0, 1.0}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             out[r][c] = rows[r][c];

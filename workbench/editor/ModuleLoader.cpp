@@ -144,12 +144,7 @@ bool DynamicLinker::unlockApplication(void* appId) const
     return module != nullptr;
 }
 
-bool DynamicLinker::registerAppMDIAware(void* appId) const
-{
-    LoadedModule* module = m_loader.byAppId(appId);
-    if (module)
-        module->mdiAware = true;
-    return module != nullptr;
-}
+// The host has one document at a time, so working with several asks nothing of it.
+bool DynamicLinker::registerAppMDIAware(void* appId) const { return m_loader.byAppId(appId) != nullptr; }
 
 }  // namespace wb::editor

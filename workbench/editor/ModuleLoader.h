@@ -22,7 +22,6 @@ struct LoadedModule {
     void* handle = nullptr;
     AcRx::AppRetCode (*entryPoint)(AcRx::AppMsgCode, void*) = nullptr;
     bool unlocked = false;
-    bool mdiAware = false;
 };
 
 class ModuleLoader {

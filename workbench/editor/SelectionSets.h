@@ -14,7 +14,6 @@ public:
     void create(std::vector<AcDbObjectId> entities, ads_name name);
     const std::vector<AcDbObjectId>* find(const ads_name name) const;
     bool free(const ads_name name);
-    std::size_t count() const { return m_sets.size(); }
 
 private:
     std::map<Adesk::LongPtr, std::vector<AcDbObjectId>> m_sets;

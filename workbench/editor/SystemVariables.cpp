@@ -58,14 +58,6 @@ const VariableSpec* SystemVariables::find(std::string_view name) const
     return nullptr;
 }
 
-std::vector<std::string> SystemVariables::names() const
-{
-    std::vector<std::string> out;
-    for (const VariableSpec& spec : m_specs)
-        out.push_back(spec.name);
-    return out;
-}
-
 std::string SystemVariables::storageName(const VariableSpec& spec) const
 {
     if (spec.paperName.empty())

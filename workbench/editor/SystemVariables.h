@@ -35,7 +35,6 @@ public:
     explicit SystemVariables(std::function<AcDbDatabase*()> drawing);
 
     const VariableSpec* find(std::string_view name) const;
-    std::vector<std::string> names() const;
 
     std::optional<VarValue> get(std::string_view name) const;
     int integer(std::string_view name) const;

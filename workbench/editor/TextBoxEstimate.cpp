@@ -51,7 +51,8 @@ std::vector<Vec2> placedBox(double x0, double x1, double y0, double y1, double o
                             double rotation)
 {
     const double shear = std::tan(oblique);
-    std::vector<Vec2> box = {{x0 + y0 * shear, y0}, {x1 + y0 * shear, y0}, {x1 + y1 * shear, y1}, {x0 + y1 * shear, y1}};
+    std::vector<Vec2> box = {
+        {x0 + y0 * shear, y0}, {x1 + y0 * shear, y0}, {x1 + y1 * shear, y1}, {x0 + y1 * shear, y1}};
     const Affine2 place = Affine2::rotation(rotation).then(Affine2::translation(anchor));
     for (Vec2& p : box)
         p = place.apply(p);

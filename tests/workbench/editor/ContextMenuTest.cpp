@@ -91,7 +91,8 @@ TEST_F(ContextMenus, ObjectMenusServeDerivedClassesAndDefaultMenusServeNoSelecti
             out.push_back(AcDbEntity::cast(drawing().impl().peek(id)));
         return out;
     };
-    EXPECT_EQ(contexts(host.contextMenus().menusFor(entitiesOf({plain, attdef}))), std::vector<AcEdUIContext*>{&text});
+    EXPECT_EQ(contexts(host.contextMenus().menusFor(entitiesOf({plain, attdef}))),
+              std::vector<AcEdUIContext*>{&text});
     EXPECT_EQ(contexts(host.contextMenus().menusFor(entitiesOf({note}))), std::vector<AcEdUIContext*>{&mtext});
     EXPECT_TRUE(host.contextMenus().menusFor(entitiesOf({plain, line})).empty());
     EXPECT_EQ(contexts(host.contextMenus().menusFor({})), std::vector<AcEdUIContext*>{&fallback});

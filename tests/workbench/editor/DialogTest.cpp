@@ -39,33 +39,39 @@ private:
     QLineEdit* m_edit;
 };
 
-// Runs the steps one after another from inside the dialog's modal loop.
-void runInLoop(std::vector<std::function<void()>> steps)
-{
-    auto shared = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
-    auto next = std::make_shared<std::function<void(std::size_t)>>();
-    *next = [shared, next](std::size_t i) {
-        if (i >= shared->size())
-            return;
-        QTimer::singleShot(0, [shared, next, i] {
-            (*shared)[i]();
-            (*next)(i + 1);
+// Runs the steps one after another from inside the dialog's modal loop; nothing runs once it is
+// gone.
+class Steps {
+public:
+    explicit Steps(std::vector<std::function<void()>> steps) : m_steps(std::move(steps)) { next(); }
+
+private:
+    void next()
+    {
+        QTimer::singleShot(0, &m_context, [this] {
+            if (m_done < m_steps.size()) {
+                m_steps[m_done++]();
+                next();
+            }
         });
-    };
-    (*next)(0);
-}
+    }
+
+    std::vector<std::function<void()>> m_steps;
+    std::size_t m_done = 0;
+    QObject m_context;
+};
 
 TEST(Dialog, EditorCommandHidesTheDialogAndItsLoopGoesOn)
 {
     Panel panel;
     bool hiddenDuring = false, shownAfter = false;
-    runInLoop({[&] { panel.BeginEditorCommand(); },
-               [&] { hiddenDuring = !panel.isVisible() && panel.editorCommandActive(); },
-               [&] { panel.CompleteEditorCommand(true); },
-               [&] {
-                   shownAfter = panel.isVisible() && !panel.editorCommandActive();
-                   panel.EndDialog(8);
-               }});
+    const Steps steps({[&] { panel.BeginEditorCommand(); },
+                       [&] { hiddenDuring = !panel.isVisible() && panel.editorCommandActive(); },
+                       [&] { panel.CompleteEditorCommand(true); },
+                       [&] {
+                           shownAfter = panel.isVisible() && !panel.editorCommandActive();
+                           panel.EndDialog(8);
+                       }});
     EXPECT_EQ(panel.DoModal(), 8);
     EXPECT_TRUE(hiddenDuring);
     EXPECT_TRUE(shownAfter);
@@ -76,11 +82,11 @@ TEST(Dialog, EditorCommandHidesTheDialogAndItsLoopGoesOn)
 TEST(Dialog, EndingInsideAnEditorCommandCompletesIt)
 {
     Panel panel;
-    runInLoop({[&] {
-                   panel.BeginEditorCommand();
-                   panel.hide();  // the add-on hides it itself as well
-               },
-               [&] { panel.EndDialog(CAdUiBaseDialog::IDCANCEL); }});
+    const Steps steps({[&] {
+                           panel.BeginEditorCommand();
+                           panel.hide();  // the add-on hides it itself as well
+                       },
+                       [&] { panel.EndDialog(CAdUiBaseDialog::IDCANCEL); }});
     EXPECT_EQ(panel.DoModal(), CAdUiBaseDialog::IDCANCEL);
     EXPECT_FALSE(panel.editorCommandActive());
     EXPECT_FALSE(panel.isVisible());
@@ -90,7 +96,7 @@ TEST(Dialog, EscapeAndTheCloseBoxReachOnCancel)
 {
     for (const bool closeBox : {false, true}) {
         Panel panel;
-        runInLoop({[&] {
+        const Steps steps({[&] {
             if (closeBox)
                 panel.close();
             else

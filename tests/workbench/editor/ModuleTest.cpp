@@ -12,7 +12,8 @@
 
 namespace {
 
-const char* const APPLICATION = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Autodesk\\AutoCAD\\R16.0\\ACAD-201:409\\Applications\\PROBE";
+const char* const APPLICATION =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Autodesk\\AutoCAD\\R16.0\\ACAD-201:409\\Applications\\PROBE";
 
 class Modules : public EditorFixture {
 protected:
