@@ -49,9 +49,10 @@ private:
                 return;
             }
         }
-        if (referenced && entity.isKindOf(AcDbAttributeDefinition::desc()))
+        if (referenced && entity.isKindOf(AcDbAttributeDefinition::desc()) &&
+            !static_cast<const AcDbAttributeDefinition&>(entity).isConstant())
             return;
-        m_visit(entity, toDrawing);
+        m_visit(entity, toDrawing, referenced);
     }
 
     void reference(const AcDbBlockReference& insert, const QTransform& toDrawing)
@@ -71,7 +72,7 @@ private:
         for (AcDbObjectId id : Access::attributes(insert)) {
             const AcDbObject* attribute = m_db.peek(id);
             if (attribute && !m_db.isErased(id) && attribute->isKindOf(AcDbEntity::desc()))
-                m_visit(static_cast<const AcDbEntity&>(*attribute), toDrawing);
+                m_visit(static_cast<const AcDbEntity&>(*attribute), toDrawing, false);
         }
     }
 

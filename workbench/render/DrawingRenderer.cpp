@@ -29,7 +29,7 @@ ModelSpaceScene collectModelSpace(const DrawingContext& context)
 {
     const wb::db::DatabaseImpl& db = context.database.impl();
     ModelSpaceScene scene;
-    walkBlock(db, db.modelSpace(), [&](const AcDbEntity& entity, const QTransform& toDrawing) {
+    walkBlock(db, db.modelSpace(), [&](const AcDbEntity& entity, const QTransform& toDrawing, bool referenced) {
         if (const auto* foreign = dynamic_cast<const wb::db::ForeignEntity*>(&entity)) {
             for (std::vector<QPointF>& line : foreignGeometry(*foreign)) {
                 for (QPointF& p : line)
@@ -39,7 +39,7 @@ ModelSpaceScene collectModelSpace(const DrawingContext& context)
             }
             return;
         }
-        if (std::optional<TextLayout> text = layoutEntityText(entity, context)) {
+        if (std::optional<TextLayout> text = layoutEntityText(entity, context, referenced)) {
             if (!toDrawing.isIdentity())
                 text->transform(toDrawing);
             scene.extents.add(text->box.bounds());

@@ -86,13 +86,14 @@ std::optional<TextLayout> layoutDimensionText(const AcDbDimension& dimension, co
 
 }  // namespace
 
-std::optional<TextLayout> layoutEntityText(const AcDbEntity& entity, const DrawingContext& context)
+std::optional<TextLayout> layoutEntityText(const AcDbEntity& entity, const DrawingContext& context,
+                                           bool definitionShowsValue)
 {
     if (entity.isKindOf(AcDbAttributeDefinition::desc())) {
         const auto& definition = static_cast<const AcDbAttributeDefinition&>(entity);
         if (Access::flags(definition) & kInvisibleAttribute)
             return std::nullopt;
-        return layoutText(definition, Access::tag(definition), context);
+        return layoutText(definition, definitionShowsValue ? Access::text(definition) : Access::tag(definition), context);
     }
     if (entity.isKindOf(AcDbAttribute::desc())) {
         const auto& attribute = static_cast<const AcDbAttribute&>(entity);

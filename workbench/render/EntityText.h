@@ -1,5 +1,6 @@
 // The text of a drawing's entity laid out where the entity puts it, in the coordinates of the
-// block the entity lies in: TEXT, ATTDEF (its tag), ATTRIB, MTEXT, and the text of a dimension
+// block the entity lies in: TEXT, ATTDEF (its tag; its value where `definitionShowsValue`, for
+// constant attributes of referenced blocks), ATTRIB, MTEXT, and the text of a dimension
 // (from its block when it has one, else its override or measurement at the text position).
 // Invisible attributes and entities without text give nothing.
 #pragma once
@@ -11,6 +12,7 @@
 
 namespace wb::render {
 
-std::optional<TextLayout> layoutEntityText(const AcDbEntity& entity, const DrawingContext& context);
+std::optional<TextLayout> layoutEntityText(const AcDbEntity& entity, const DrawingContext& context,
+                                           bool definitionShowsValue = false);
 
 }  // namespace wb::render
