@@ -12,6 +12,7 @@
 #include "workbench/dxf/FieldBinding.h"
 #include "workbench/dxf/FieldReader.h"
 #include "workbench/dxf/HeaderBinding.h"
+#include "workbench/dxf/LayerTable.h"
 #include "workbench/dxf/Loader.h"
 #include "workbench/dxf/RecordQuery.h"
 #include "workbench/dxf/SymbolIndex.h"
@@ -57,6 +58,7 @@ public:
         AcDbObjectId styles = db_.add(std::make_unique<AcDbTextStyleTable>(), AcDbObjectId::kNull);
         db_.setTables(blocks, styles);
         readStyles();
+        readLayers();
         readBlockRecords();
         ensureLayout("*Model_Space");
         ensureLayout("*Paper_Space");
@@ -152,6 +154,11 @@ private:
             else if (acad && doc_.code(i) == 1000) Access::typeface(style) = codec_.decode(doc_.value(i));
             else if (acad && doc_.code(i) == 1071) Access::fontFlags(style) = static_cast<int>(doc_.integer(i).value_or(0));
         }
+    }
+
+    void readLayers() {
+        for (const LayerRecord& layer : layerRecords(doc_, codec_))
+            if (layer.state.off || layer.state.locked) db_.layers().set(layer.name, layer.state);
     }
 
     AcDbObjectId addBlockRecord(const std::string& name, std::size_t record) {

@@ -11,6 +11,7 @@
 #include "workbench/dxf/FieldBinding.h"
 #include "workbench/dxf/FieldWriter.h"
 #include "workbench/dxf/HeaderBinding.h"
+#include "workbench/dxf/LayerTable.h"
 #include "workbench/dxf/Loader.h"
 #include "workbench/dxf/NewDrawing.h"
 #include "workbench/dxf/NewRecords.h"
@@ -18,6 +19,7 @@
 #include "workbench/dxf/RecordQuery.h"
 #include "workbench/dxf/RecordRemoval.h"
 #include "workbench/dxf/SymbolIndex.h"
+#include "workbench/dxf/SymbolTables.h"
 #include "workbench/dxf/TextEdits.h"
 #include "workbench/dxf/TextScan.h"
 
@@ -58,6 +60,7 @@ public:
     Status run() {
         collectFileHandles();
         writeStyles();
+        writeLayers();
         for (AcDbObjectId block : db_.recordsOf(db_.blockTable())) writeBlock(block);
         if (!unsupported_.empty()) return Error{doc_.fileName() + ": cannot save: " + unsupported_};
         removal_.apply(edit_);
@@ -107,8 +110,9 @@ private:
         return hex(db_.handleOf(id));
     }
 
-    void note(std::string_view what) {
-        if (unsupported_.empty()) unsupported_ = "new " + std::string(what) + " objects cannot be written to DXF yet";
+    // The first thing the writer cannot write yet; the save is refused with it, and nothing is written.
+    void refuse(std::string why) {
+        if (unsupported_.empty()) unsupported_ = std::move(why);
     }
 
     // ---- text styles
@@ -120,12 +124,14 @@ private:
             while (k < doc_.recordCount() && doc_.recordType(k) != "ENDTAB") ++k;
             if (k < doc_.recordCount()) endtab = k;
         }
+        int added = 0;
         for (AcDbObjectId id : db_.recordsOf(db_.textStyleTable())) {
             AcDbStub* stub = stubOf(id);
             auto& style = static_cast<AcDbTextStyleTableRecord&>(*stub->object);
             if (stub->sourceRecord != kNoRecord) {
                 if (stub->erased) {
                     removal_.remove(stub->sourceRecord, stub->sourceRecord + 1);
+                    --added;
                     continue;
                 }
                 FieldWriter writer(edit_, codec_, names_, stub->sourceRecord);
@@ -135,13 +141,20 @@ private:
                 writeTrueTypeFace(stub->sourceRecord, style);
             } else if (!stub->erased) {
                 if (!endtab) {
-                    note("text style (the drawing has no STYLE table)");
+                    refuse("a new text style cannot be written: the drawing has no STYLE table");
                     continue;
                 }
                 auto tags = newTextStyleTags(style, fileHandleOf(db_.textStyleTable()), style_, newHandle(&style));
                 inserted_.emplace_back(stub, edit_.insertBefore(doc_.record(*endtab).begin, tags));
+                ++added;
             }
         }
+        if (endtab) adjustTableCount(doc_, edit_, tableStub->sourceRecord, added);
+    }
+
+    void writeLayers() {
+        if (!writeLayerStates(doc_, edit_, db_.layers(), style_, [this] { return newHandle(nullptr); }))
+            refuse("a layer that is off or locked needs a LAYER record, and the drawing has no LAYER table");
     }
 
     // The TrueType face lives in the style's ACAD extended data: 1000 the face, 1071 the flags.
@@ -171,6 +184,8 @@ private:
         std::string name = Access::name(record);
         bool isModel = names_.find(SymbolKind::Block, "*Model_Space") == block;
         bool isPaper = names_.find(SymbolKind::Block, "*Paper_Space") == block;
+        if (blockStub->sourceRecord == kNoRecord && !blockStub->erased && !isModel && !isPaper)
+            refuse("a new block definition (" + name + ") cannot be written to DXF yet");
         std::optional<TagIndex> appendAt = appendPoint(blockStub, isModel || isPaper);
         for (AcDbObjectId id : Access::entities(record)) {
             AcDbStub* stub = stubOf(id);
@@ -181,13 +196,13 @@ private:
                     writeExisting(*stub);
             } else if (!stub->erased) {
                 if (!appendAt) {
-                    note("entities in block " + name + " (the drawing does not define it)");
+                    refuse("new entities in block " + name + " cannot be written: the drawing does not define the block");
                     continue;
                 }
                 auto tags = newEntityTags(static_cast<const AcDbEntity&>(*stub->object), fileHandleOf(block), isPaper,
                                           style_, [this](const AcDbObject* o) { return newHandle(o); });
                 if (tags.empty()) {
-                    note(stub->object->isA()->name());
+                    refuse("a new " + std::string(stub->object->isA()->name()) + " cannot be written to DXF yet");
                     continue;
                 }
                 inserted_.emplace_back(stub, edit_.insertBefore(*appendAt, tags));
@@ -271,7 +286,7 @@ private:
                 bindAttribute(writer, attribute);
             } else if (!stub->erased) {
                 if (!seqend) {
-                    note("attributes on a block reference that had none");
+                    refuse("a first attribute on a block reference that had none cannot be written to DXF yet");
                     continue;
                 }
                 auto tags = newAttributeTags(attribute, fileHandleOf(insert.objectId()), style_, newHandle(&attribute));
