@@ -27,7 +27,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 DEFAULT_DRAWINGS = [
     "ezdxf/text_alignments.dxf", "ezdxf/text.dxf", "ezdxf/Leica_Disto_S910.dxf", "qcad/text018.dxf",
-    "qcad/flange.dxf", "zcad/_spds.dxf", "zcad/_table.dxf", "libredwg/example_2000.dxf",
+    "qcad/flange.dxf", "zcad/_spds.dxf", "zcad/currenttest.dxf", "zcad/test.dxf", "libredwg/example_2000.dxf",
 ]
 PAGE_MM = (297, 210)
 DPI = 200
