@@ -1,6 +1,5 @@
 // zendry-shpc SOURCE.shp -o FONT.shx: compiles a shape source. A source with an error gives one
 // message naming the file and line, and no output file.
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
