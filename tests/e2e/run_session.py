@@ -6,18 +6,21 @@ the script say the rest:
     # expect-exit: N        the exit status (0 when not given)
     # expect-stderr: TEXT   a line standard error must hold (any number of these)
     # args: ...             zendry's options before --script (default: --no-addon)
+    # scratch: FILE ...     the session runs in a temporary folder holding a copy of the script and
+                            of these files (paths relative to the script), so what it saves stays there
 Each run gets a registry file of its own, and the test module's folder on the support path.
 """
 import argparse
 import difflib
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 
 
 def headers(script):
-    found = {"exit": 0, "stderr": [], "args": ["--no-addon"]}
+    found = {"exit": 0, "stderr": [], "args": ["--no-addon"], "scratch": None}
     with open(script, encoding="utf-8") as lines:
         for line in lines:
             if not line.startswith("#"):
@@ -30,6 +33,8 @@ def headers(script):
                 found["stderr"].append(value)
             elif key == "args":
                 found["args"] = value.split()
+            elif key == "scratch":
+                found["scratch"] = value.split()
     return found
 
 
@@ -46,6 +51,10 @@ def main():
         expected_out = out.read()
 
     with tempfile.TemporaryDirectory() as scratch:
+        if expected["scratch"] is not None:
+            for file in [name, *expected["scratch"]]:
+                shutil.copy(os.path.join(folder, file), scratch)
+            folder = scratch
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", ZENDRY_SUPPORT=options.modules,
                    ZENDRY_REGISTRY=os.path.join(scratch, "registry.txt"))
         run = subprocess.run([options.zendry, *expected["args"], "--script", name], cwd=folder, env=env,

@@ -16,11 +16,9 @@ std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path, std::string& 
     return std::move(drawing).value();
 }
 
-// A drawing changed on disk since it was opened is refused here (the message says so); a
-// forced save goes through wb::dxf::saveDrawing with SaveOptions::overwriteChangedFile.
-std::optional<std::string> saveDrawing(AcDbDatabase& drawing, const std::string& path)
+std::optional<std::string> saveDrawing(AcDbDatabase& drawing, const std::string& path, bool force)
 {
-    auto saved = wb::dxf::saveDrawing(drawing, path);
+    auto saved = wb::dxf::saveDrawing(drawing, path, wb::dxf::SaveOptions{.overwriteChangedFile = force});
     if (!saved)
         return saved.error().message;
     return std::nullopt;

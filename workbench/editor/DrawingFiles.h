@@ -10,7 +10,8 @@ namespace wb::editor {
 
 // The drawing in the file, or nothing with `error` naming the file and what is wrong.
 std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path, std::string& error);
-// Nothing on success, else what went wrong; a failed save leaves the file as it was.
-std::optional<std::string> saveDrawing(AcDbDatabase& drawing, const std::string& path);
+// Nothing on success, else what went wrong; a failed save leaves the file as it was. A drawing
+// whose file was changed on disk since it was opened is not written over unless `force`.
+std::optional<std::string> saveDrawing(AcDbDatabase& drawing, const std::string& path, bool force = false);
 
 }  // namespace wb::editor

@@ -124,10 +124,10 @@ Outcome Directives::run(const ScriptLine& line, Where where)
     }
     if (name == "load")
         return load(arguments);
-    if (name == "open" || name == "save") {
+    if (name == "open" || name == "save" || name == "save!") {
         if (where != Where::CommandLine || m_host.commandLine().commandActive())
             return Outcome::refused("@" + name + " needs the command line with no command running");
-        return name == "open" ? open(arguments) : save(arguments);
+        return name == "open" ? open(arguments) : save(arguments, name == "save!");
     }
     return Outcome::refused("unknown directive \"@" + name + "\"");
 }
@@ -208,11 +208,12 @@ Outcome Directives::open(const std::string& arguments)
     return Outcome::done();
 }
 
-Outcome Directives::save(const std::string& arguments)
+// `@save!` overwrites a file changed on disk since the drawing was opened; `@save` refuses to.
+Outcome Directives::save(const std::string& arguments, bool force)
 {
     if (arguments.empty())
         return Outcome::refused("expected a drawing file");
-    const auto error = editor::saveDrawing(m_host.drawing(), resolve(arguments));
+    const auto error = editor::saveDrawing(m_host.drawing(), resolve(arguments), force);
     return error ? Outcome::refused(*error) : Outcome::done();
 }
 

@@ -38,7 +38,7 @@ private:
     Outcome doubleClick(const std::string& arguments);
     Outcome load(const std::string& arguments);
     Outcome open(const std::string& arguments);
-    Outcome save(const std::string& arguments);
+    Outcome save(const std::string& arguments, bool force);
 
     editor::Host& m_host;
     std::string m_folder;
