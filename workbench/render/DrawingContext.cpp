@@ -37,17 +37,17 @@ const AcDbObject* DrawingContext::styleRecord(AcDbObjectId style) const
 
 const Font& DrawingContext::fontOfStyle(AcDbObjectId style) const
 {
-    StyleFontSpec spec;
-    spec.fileName = "txt";
+    FontRequest request;
+    request.fileName = "txt";
     if (const auto* record = static_cast<const AcDbTextStyleTableRecord*>(styleRecord(style))) {
-        spec.fileName = wb::db::Access::fileName(*record);
-        spec.bigFontName = wb::db::Access::bigFontName(*record);
-        spec.typeface = wb::db::Access::typeface(*record);
+        request.fileName = wb::db::Access::fileName(*record);
+        request.bigFontName = wb::db::Access::bigFontName(*record);
+        request.typeface = wb::db::Access::typeface(*record);
         const int flags = wb::db::Access::fontFlags(*record);
-        spec.bold = (flags & kBoldFlag) != 0;
-        spec.italic = (flags & kItalicFlag) != 0;
+        request.bold = (flags & kBoldFlag) != 0;
+        request.italic = (flags & kItalicFlag) != 0;
     }
-    return fonts.fontFor(spec, dwgCodepage, folder);
+    return fonts.fontFor(request, dwgCodepage, folder);
 }
 
 const Font& DrawingContext::fontOfFormat(AcDbObjectId style, const std::string& family, const std::string& file,
@@ -56,9 +56,9 @@ const Font& DrawingContext::fontOfFormat(AcDbObjectId style, const std::string& 
     if (!family.empty())
         return fonts.trueTypeFamily(family, bold, italic);
     if (!file.empty()) {
-        StyleFontSpec spec;
-        spec.fileName = file;
-        return fonts.fontFor(spec, dwgCodepage, folder);
+        FontRequest request;
+        request.fileName = file;
+        return fonts.fontFor(request, dwgCodepage, folder);
     }
     return fontOfStyle(style);
 }

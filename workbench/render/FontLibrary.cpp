@@ -149,58 +149,58 @@ std::shared_ptr<const ShxFile> FontLibrary::loadShx(const std::string& requested
     return loaded;
 }
 
-const Font& FontLibrary::fontFor(const StyleFontSpec& spec, const std::string& dwgCodepage,
+const Font& FontLibrary::fontFor(const FontRequest& request, const std::string& dwgCodepage,
                                  const std::string& drawingFolder)
 {
-    const std::string key = spec.fileName + '|' + spec.bigFontName + '|' + spec.typeface + '|' +
-                            (spec.bold ? "b" : "") + (spec.italic ? "i" : "") + '|' + dwgCodepage + '|' + drawingFolder;
+    const std::string key = request.fileName + '|' + request.bigFontName + '|' + request.typeface + '|' +
+                            (request.bold ? "b" : "") + (request.italic ? "i" : "") + '|' + dwgCodepage + '|' + drawingFolder;
     const auto resolved = m_resolved.find(key);
     if (resolved != m_resolved.end())
         return *resolved->second;
     const std::vector<std::string> folders = searchFolders(drawingFolder);
     const Font* font = nullptr;
-    if (!spec.typeface.empty())
-        font = &trueTypeFamily(spec.typeface, spec.bold, spec.italic);
-    else if (isTrueTypeFileName(spec.fileName))
-        font = &trueTypeFile(spec.fileName, folders);
+    if (!request.typeface.empty())
+        font = &trueTypeFamily(request.typeface, request.bold, request.italic);
+    else if (isTrueTypeFileName(request.fileName))
+        font = &trueTypeFile(request.fileName, folders);
     else
-        font = &shxFont(spec, dwgCodepage, folders);
+        font = &shxFont(request, dwgCodepage, folders);
     m_resolved.emplace(key, font);
     return *font;
 }
 
-const Font& FontLibrary::shxFont(const StyleFontSpec& spec, const std::string& dwgCodepage,
+const Font& FontLibrary::shxFont(const FontRequest& request, const std::string& dwgCodepage,
                                  const std::vector<std::string>& folders)
 {
     strokeFont();  // messages below name it
-    const auto path = findFontFile(folders, spec.fileName, ".shx");
-    const auto bigPath = spec.bigFontName.empty() ? std::nullopt : findFontFile(folders, spec.bigFontName, ".shx");
-    const std::string key = "shx:" + (path ? *path : lower(spec.fileName)) + "|" + (bigPath ? *bigPath : "") + "|" +
+    const auto path = findFontFile(folders, request.fileName, ".shx");
+    const auto bigPath = request.bigFontName.empty() ? std::nullopt : findFontFile(folders, request.bigFontName, ".shx");
+    const std::string key = "shx:" + (path ? *path : lower(request.fileName)) + "|" + (bigPath ? *bigPath : "") + "|" +
                             lower(dwgCodepage);
     const auto cached = m_fonts.find(key);
     if (cached != m_fonts.end())
         return *cached->second;
 
     if (!path) {
-        reportOnce(spec.fileName, "Font file " + (spec.fileName.empty() ? std::string("(none)") : spec.fileName) +
+        reportOnce(request.fileName, "Font file " + (request.fileName.empty() ? std::string("(none)") : request.fileName) +
                                       " not found on the support path; drawn with the stroke font " +
                                       m_strokeFontName + ".");
         return strokeFont();
     }
-    const auto primary = loadShx(spec.fileName, *path);
+    const auto primary = loadShx(request.fileName, *path);
     if (!primary || primary->kind == ShxKind::Bigfont) {
         if (primary)
-            reportOnce(spec.fileName, "Font file " + *path + " is a big font, not a text font; drawn with the stroke font " +
+            reportOnce(request.fileName, "Font file " + *path + " is a big font, not a text font; drawn with the stroke font " +
                                           m_strokeFontName + ".");
         return strokeFont();
     }
     std::shared_ptr<const ShxFile> bigFont;
-    if (!spec.bigFontName.empty()) {
+    if (!request.bigFontName.empty()) {
         if (!bigPath)
-            reportOnce(spec.bigFontName, "Big font file " + spec.bigFontName +
+            reportOnce(request.bigFontName, "Big font file " + request.bigFontName +
                                              " not found on the support path; its characters are drawn with the stroke font " +
                                              m_strokeFontName + ".");
-        else if ((bigFont = loadShx(spec.bigFontName, *bigPath)) && bigFont->kind != ShxKind::Bigfont)
+        else if ((bigFont = loadShx(request.bigFontName, *bigPath)) && bigFont->kind != ShxKind::Bigfont)
             bigFont.reset();
     }
     const std::string name = std::filesystem::path(*path).filename().string();

@@ -16,7 +16,7 @@
 namespace wb::render {
 
 // What a text style asks for.
-struct StyleFontSpec {
+struct FontRequest {
     std::string fileName;     // "txt", "Qpx.shx", "arial.ttf"
     std::string bigFontName;  // SHX big font, for byte pairs of Far East code pages
     std::string typeface;     // TrueType family from the style's xdata; wins over the file
@@ -41,7 +41,7 @@ public:
     void setMessageSink(MessageSink sink) { m_sink = std::move(sink); }
 
     // The font of a style in a drawing with this $DWGCODEPAGE; `drawingFolder` is searched last.
-    const Font& fontFor(const StyleFontSpec& spec, const std::string& dwgCodepage,
+    const Font& fontFor(const FontRequest& request, const std::string& dwgCodepage,
                         const std::string& drawingFolder = {});
     const Font& trueTypeFamily(const std::string& family, bool bold, bool italic);
     // The stand-in for SHX fonts that are not found: lc_opengost-ar.lff, else DejaVu Sans.
@@ -50,7 +50,7 @@ public:
     std::shared_ptr<const CodePage> codePage(const std::string& dwgCodepage);
 
 private:
-    const Font& shxFont(const StyleFontSpec& spec, const std::string& dwgCodepage, const std::vector<std::string>& folders);
+    const Font& shxFont(const FontRequest& request, const std::string& dwgCodepage, const std::vector<std::string>& folders);
     const Font& trueTypeFile(const std::string& fileName, const std::vector<std::string>& folders);
     std::shared_ptr<const ShxFile> loadShx(const std::string& requested, const std::string& path);
     const Font& keep(const std::string& key, std::unique_ptr<Font> font);

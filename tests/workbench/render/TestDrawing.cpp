@@ -41,13 +41,13 @@ AcDbObjectId TestDrawing::addStyle(const std::string& name, const std::string& f
     return id;
 }
 
-AcDbText* TestDrawing::addText(const TextSpec& spec, AcDbObjectId style)
+AcDbText* TestDrawing::addText(const TextFields& fields, AcDbObjectId style)
 {
     auto* text = new AcDbText;
-    Access::text(*text) = spec.text;
-    Access::setTextFields(*text, AcGePoint3d(spec.x, spec.y, 0), AcGePoint3d(spec.alignX, spec.alignY, 0), spec.height,
-                          spec.rotation, spec.widthFactor, spec.oblique, spec.horizontal, spec.vertical, style);
-    Access::generation(*text) = spec.generation;
+    Access::text(*text) = fields.text;
+    Access::setTextFields(*text, AcGePoint3d(fields.x, fields.y, 0), AcGePoint3d(fields.alignX, fields.alignY, 0), fields.height,
+                          fields.rotation, fields.widthFactor, fields.oblique, fields.horizontal, fields.vertical, style);
+    Access::generation(*text) = fields.generation;
     append(text);
     return text;
 }

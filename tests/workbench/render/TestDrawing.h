@@ -9,7 +9,7 @@
 #include "workbench/db/ForeignEntity.h"
 #include "workbench/render/FontLibrary.h"
 
-struct TextSpec {
+struct TextFields {
     std::string text;  // UTF-8
     double x = 0, y = 0, height = 2.5, rotation = 0, widthFactor = 1, oblique = 0;
     AcDb::TextHorzMode horizontal = AcDb::kTextLeft;
@@ -26,7 +26,7 @@ public:
     // A text style with a font file (and a TrueType family, when given).
     AcDbObjectId addStyle(const std::string& name, const std::string& fileName, const std::string& typeface = {},
                           const std::string& bigFont = {});
-    AcDbText* addText(const TextSpec& spec, AcDbObjectId style);
+    AcDbText* addText(const TextFields& fields, AcDbObjectId style);
     AcDbMText* addMText(const std::string& contents, double x, double y, double height, double width, int attachment,
                         AcDbObjectId style, double rotation = 0.0);
     void addLine(double x1, double y1, double x2, double y2);

@@ -54,8 +54,8 @@ void expectCorner(const Quad& quad, int corner, double x, double y)
 
 TEST_F(EntityText, RotatedTextBoxForPicking)
 {
-    TextSpec spec{"AB", 10, 20, 10, M_PI / 2};
-    const AcDbText* text = drawing.addText(spec, style);
+    TextFields fields{"AB", 10, 20, 10, M_PI / 2};
+    const AcDbText* text = drawing.addText(fields, style);
     const auto box = wb::render::textExtents(*text, *fonts);
     ASSERT_TRUE(box.has_value());
     expectCorner(*box, 0, 10, 20);

@@ -21,10 +21,10 @@ protected:
 
     const Font& font(const std::string& fileName, const std::string& bigFont = {}, const std::string& codePage = "ANSI_1251")
     {
-        StyleFontSpec spec;
-        spec.fileName = fileName;
-        spec.bigFontName = bigFont;
-        return library->fontFor(spec, codePage);
+        FontRequest request;
+        request.fileName = fileName;
+        request.bigFontName = bigFont;
+        return library->fontFor(request, codePage);
     }
 
     TempFolder folder;
@@ -121,7 +121,7 @@ TEST_F(Fonts, UnicodeShapeFontByCharacter)
 TEST_F(Fonts, TrueTypeByFamilyAndByFile)
 {
     EXPECT_TRUE(library->trueTypeFamily("DejaVu Sans", false, false).isOutline());
-    StyleFontSpec byFile;
+    FontRequest byFile;
     byFile.fileName = "DejaVuSerif.ttf";
     const Font& serif = library->fontFor(byFile, "ANSI_1251");
     EXPECT_TRUE(serif.isOutline());
@@ -137,7 +137,7 @@ TEST_F(Fonts, TrueTypeThatIsNotThereTakesASubstituteWithAMessage)
 {
     const Font& substitute = library->trueTypeFamily("No Such Face Anywhere", false, false);
     EXPECT_TRUE(substitute.isOutline());
-    StyleFontSpec missingFile;
+    FontRequest missingFile;
     missingFile.fileName = "nosuchface.ttf";
     library->fontFor(missingFile, "ANSI_1251");
     ASSERT_EQ(messages.size(), 2u);

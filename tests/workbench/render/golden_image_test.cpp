@@ -90,16 +90,16 @@ TEST(GoldenImage, Justification)
     for (int h = 0; h < 3; ++h)
         for (int v = 0; v < 4; ++v) {
             const double x = 10 + 40 * h, y = 100 - 12 * v;
-            TextSpec spec{std::string(names[h][v]) + "gy"};
-            spec.x = spec.alignX = x;
-            spec.y = spec.alignY = y;
-            spec.height = 4;
-            spec.horizontal = horizontal[h];
-            spec.vertical = vertical[v];
-            drawing.addText(spec, qpx);
+            TextFields fields{std::string(names[h][v]) + "gy"};
+            fields.x = fields.alignX = x;
+            fields.y = fields.alignY = y;
+            fields.height = 4;
+            fields.horizontal = horizontal[h];
+            fields.vertical = vertical[v];
+            drawing.addText(fields, qpx);
             drawing.addCross(x, y, 1.5);
         }
-    TextSpec middle{"Middle", 0, 0, 4};
+    TextFields middle{"Middle", 0, 0, 4};
     middle.x = middle.alignX = 50;
     middle.y = middle.alignY = 45;
     middle.horizontal = AcDb::kTextMid;
@@ -107,25 +107,25 @@ TEST(GoldenImage, Justification)
     drawing.addCross(50, 45, 1.5);
     for (const auto& [mode, word, y] : {std::tuple{AcDb::kTextAlign, "Aligned between the points", 35.0},
                                           std::tuple{AcDb::kTextFit, "Fit between the points", 25.0}}) {
-        TextSpec spec{word, 10, y, 4};
-        spec.alignX = 90;
-        spec.alignY = y + 4;
-        spec.horizontal = mode;
-        drawing.addText(spec, qpx);
+        TextFields fields{word, 10, y, 4};
+        fields.alignX = 90;
+        fields.alignY = y + 4;
+        fields.horizontal = mode;
+        drawing.addText(fields, qpx);
         drawing.addCross(10, y, 1.5);
         drawing.addCross(90, y + 4, 1.5);
     }
-    TextSpec wide{"Width 1.5", 100, 45, 3, 0, 1.5};
+    TextFields wide{"Width 1.5", 100, 45, 3, 0, 1.5};
     drawing.addText(wide, qpx);
-    TextSpec slanted{"Oblique 20", 100, 35, 3, 0, 1, 20 * M_PI / 180};
+    TextFields slanted{"Oblique 20", 100, 35, 3, 0, 1, 20 * M_PI / 180};
     drawing.addText(slanted, qpx);
-    TextSpec turned{"Rotated 30", 100, 10, 3, 30 * M_PI / 180};
+    TextFields turned{"Rotated 30", 100, 10, 3, 30 * M_PI / 180};
     drawing.addText(turned, qpx);
-    TextSpec backwards{"Backwards", 165, 25, 3};
+    TextFields backwards{"Backwards", 165, 25, 3};
     backwards.generation = 2;
     drawing.addText(backwards, qpx);
     drawing.addCross(165, 25, 1);
-    TextSpec upsideDown{"Upside down", 140, 20, 3};
+    TextFields upsideDown{"Upside down", 140, 20, 3};
     upsideDown.generation = 4;
     drawing.addText(upsideDown, qpx);
     drawing.addCross(140, 20, 1);
@@ -145,7 +145,7 @@ TEST(GoldenImage, StrokeFallbackAndTrueType)
     drawing.addText({"Stroke font: Чертёж %%c50 90%%d %%p0.5 %%uunder%%u"}, missing);
     drawing.addText({"TrueType: Чертёж %%c50 90%%d %%p0.5", 0, -6}, family);
     drawing.addText({"TrueType file: Чертёж %%c50 90%%d", 0, -12}, file);
-    TextSpec slanted{"Oblique TrueType, width 0.8", 0, -18, 2.5, 0, 0.8, 15 * M_PI / 180};
+    TextFields slanted{"Oblique TrueType, width 0.8", 0, -18, 2.5, 0, 0.8, 15 * M_PI / 180};
     drawing.addText(slanted, family);
     drawing.addMText(R"({\fDejaVu Serif|b1|i0;Bold serif} and {\Fromans.shx;stroke} in MTEXT)", 0, -22, 2.5, 0, 1,
                      family);

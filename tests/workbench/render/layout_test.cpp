@@ -29,9 +29,9 @@ protected:
 
     const Font& fontOfFile(const std::string& fileName)
     {
-        StyleFontSpec spec;
-        spec.fileName = fileName;
-        return fonts->fontFor(spec, "ANSI_1251");
+        FontRequest request;
+        request.fileName = fileName;
+        return fonts->fontFor(request, "ANSI_1251");
     }
 
     SingleLineText line(const std::string& text, const Font* font = nullptr) const
