@@ -174,8 +174,8 @@ bool CommandLine::resolve(const std::string& typed, Invocation& out)
                b->keepsPickFirst ? Invocation::PickFirst::Keeps : Invocation::PickFirst::Clears};
         return true;
     }
-    if (const VariableSpec* spec = m_host.variables().find(name)) {
-        const std::string variable = spec->name;
+    if (const VariableDefinition* definition = m_host.variables().find(name)) {
+        const std::string variable = definition->name;
         out = {variable, [this, variable] { runVariableCommand(m_host, variable); }, {}, false,
                Invocation::PickFirst::Keeps};
         return true;

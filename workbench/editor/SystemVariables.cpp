@@ -10,7 +10,7 @@
 namespace wb::editor {
 namespace {
 
-std::vector<VariableSpec> hostVariables()
+std::vector<VariableDefinition> hostVariables()
 {
     const AcGePoint3d origin = AcGePoint3d::kOrigin;
     return {
@@ -43,45 +43,45 @@ bool hasType(const VarValue& value, VarType type)
 }  // namespace
 
 SystemVariables::SystemVariables(std::function<AcDbDatabase*()> drawing)
-    : m_drawing(std::move(drawing)), m_specs(hostVariables())
+    : m_drawing(std::move(drawing)), m_definitions(hostVariables())
 {
-    for (const VariableSpec& spec : m_specs)
-        if (!spec.inDrawing)
-            m_hostValues[spec.name] = spec.initial;
+    for (const VariableDefinition& definition : m_definitions)
+        if (!definition.inDrawing)
+            m_hostValues[definition.name] = definition.initial;
 }
 
-const VariableSpec* SystemVariables::find(std::string_view name) const
+const VariableDefinition* SystemVariables::find(std::string_view name) const
 {
-    for (const VariableSpec& spec : m_specs)
-        if (db::sameSymbolName(spec.name, std::string(name)))
-            return &spec;
+    for (const VariableDefinition& definition : m_definitions)
+        if (db::sameSymbolName(definition.name, std::string(name)))
+            return &definition;
     return nullptr;
 }
 
-std::string SystemVariables::storageName(const VariableSpec& spec) const
+std::string SystemVariables::storageName(const VariableDefinition& definition) const
 {
-    if (spec.paperName.empty())
-        return spec.name;
-    return integer("TILEMODE") == 0 ? spec.paperName : spec.name;
+    if (definition.paperName.empty())
+        return definition.name;
+    return integer("TILEMODE") == 0 ? definition.paperName : definition.name;
 }
 
 std::optional<VarValue> SystemVariables::get(std::string_view name) const
 {
-    const VariableSpec* spec = find(name);
-    if (!spec)
+    const VariableDefinition* definition = find(name);
+    if (!definition)
         return std::nullopt;
-    if (!spec->inDrawing)
-        return m_hostValues.at(spec->name);
+    if (!definition->inDrawing)
+        return m_hostValues.at(definition->name);
     const AcDbDatabase* drawing = m_drawing();
-    const VarValue* stored = drawing ? drawing->impl().header().find(storageName(*spec)) : nullptr;
+    const VarValue* stored = drawing ? drawing->impl().header().find(storageName(*definition)) : nullptr;
     if (!stored)
-        return spec->initial;
+        return definition->initial;
     // A reader may have stored an integer for a real or the other way round.
-    if (spec->type == VarType::Real && std::holds_alternative<int>(*stored))
+    if (definition->type == VarType::Real && std::holds_alternative<int>(*stored))
         return static_cast<double>(std::get<int>(*stored));
-    if (spec->type == VarType::Integer && std::holds_alternative<double>(*stored))
+    if (definition->type == VarType::Integer && std::holds_alternative<double>(*stored))
         return static_cast<int>(std::lround(std::get<double>(*stored)));
-    return hasType(*stored, spec->type) ? *stored : spec->initial;
+    return hasType(*stored, definition->type) ? *stored : definition->initial;
 }
 
 int SystemVariables::integer(std::string_view name) const
@@ -102,26 +102,26 @@ AcGePoint3d SystemVariables::point(std::string_view name) const
     return v && std::holds_alternative<AcGePoint3d>(*v) ? std::get<AcGePoint3d>(*v) : AcGePoint3d::kOrigin;
 }
 
-std::optional<std::string> SystemVariables::check(const VariableSpec& spec, VarValue& value) const
+std::optional<std::string> SystemVariables::check(const VariableDefinition& definition, VarValue& value) const
 {
     // Numbers convert between integer and real the way the host's setter accepts them.
-    if (spec.type == VarType::Integer && std::holds_alternative<double>(value)) {
+    if (definition.type == VarType::Integer && std::holds_alternative<double>(value)) {
         const double d = std::get<double>(value);
         if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 32767.0)
             return "Requires an integer value.";
         value = static_cast<int>(d);
     }
-    if (spec.type == VarType::Real && std::holds_alternative<int>(value))
+    if (definition.type == VarType::Real && std::holds_alternative<int>(value))
         value = static_cast<double>(std::get<int>(value));
-    if (!hasType(value, spec.type))
-        return "Wrong type of value for " + spec.name + ".";
+    if (!hasType(value, definition.type))
+        return "Wrong type of value for " + definition.name + ".";
 
-    switch (spec.type) {
+    switch (definition.type) {
     case VarType::Integer: {
         const int i = std::get<int>(value);
-        if (i < spec.min || i > spec.max)
-            return "Requires an integer between " + std::to_string(spec.min) + " and " + std::to_string(spec.max) +
-                   ".";
+        if (i < definition.min || i > definition.max)
+            return "Requires an integer between " + std::to_string(definition.min) + " and " +
+                   std::to_string(definition.max) + ".";
         break;
     }
     case VarType::Real:
@@ -131,7 +131,7 @@ std::optional<std::string> SystemVariables::check(const VariableSpec& spec, VarV
     case VarType::String: {
         auto& name = std::get<std::string>(value);
         AcDbDatabase* drawing = m_drawing();
-        if (spec.name == "TEXTSTYLE") {
+        if (definition.name == "TEXTSTYLE") {
             const AcDbObjectId style =
                 drawing ? drawing->impl().findRecord(drawing->impl().textStyleTable(), name) : AcDbObjectId::kNull;
             if (style.isNull())
@@ -152,29 +152,29 @@ std::optional<std::string> SystemVariables::check(const VariableSpec& spec, VarV
 
 std::optional<std::string> SystemVariables::set(std::string_view name, const VarValue& value)
 {
-    const VariableSpec* spec = find(name);
-    if (!spec)
+    const VariableDefinition* definition = find(name);
+    if (!definition)
         return "Unknown variable name.";
-    if (spec->readOnly)
-        return spec->name + " is read only.";
+    if (definition->readOnly)
+        return definition->name + " is read only.";
     VarValue checked = value;
-    if (auto refused = check(*spec, checked))
+    if (auto refused = check(*definition, checked))
         return refused;
-    put(spec->name, checked);
+    put(definition->name, checked);
     return std::nullopt;
 }
 
 void SystemVariables::put(std::string_view name, const VarValue& value)
 {
-    const VariableSpec* spec = find(name);
-    if (!spec)
+    const VariableDefinition* definition = find(name);
+    if (!definition)
         return;
-    if (!spec->inDrawing) {
-        m_hostValues[spec->name] = value;
+    if (!definition->inDrawing) {
+        m_hostValues[definition->name] = value;
         return;
     }
     if (AcDbDatabase* drawing = m_drawing()) {
-        drawing->impl().header().set(storageName(*spec), value);
+        drawing->impl().header().set(storageName(*definition), value);
         drawing->impl().touch();
     }
 }

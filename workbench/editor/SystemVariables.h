@@ -19,7 +19,7 @@ using VarValue = db::HeaderValue;  // int, double, std::string (UTF-8) or AcGePo
 
 enum class VarType { Integer, Real, String, Point };
 
-struct VariableSpec {
+struct VariableDefinition {
     std::string name;
     VarType type;
     bool inDrawing;
@@ -34,7 +34,7 @@ class SystemVariables {
 public:
     explicit SystemVariables(std::function<AcDbDatabase*()> drawing);
 
-    const VariableSpec* find(std::string_view name) const;
+    const VariableDefinition* find(std::string_view name) const;
 
     std::optional<VarValue> get(std::string_view name) const;
     int integer(std::string_view name) const;
@@ -48,12 +48,12 @@ public:
     void put(std::string_view name, const VarValue& value);
 
 private:
-    std::optional<std::string> check(const VariableSpec& spec, VarValue& value) const;
-    std::string storageName(const VariableSpec& spec) const;
+    std::optional<std::string> check(const VariableDefinition& definition, VarValue& value) const;
+    std::string storageName(const VariableDefinition& definition) const;
 
     std::function<AcDbDatabase*()> m_drawing;
-    std::vector<VariableSpec> m_specs;
-    std::map<std::string, VarValue> m_hostValues;  // by spec name
+    std::vector<VariableDefinition> m_definitions;
+    std::map<std::string, VarValue> m_hostValues;  // by name
 };
 
 }  // namespace wb::editor

@@ -60,28 +60,29 @@ const char* notAValue(VarType type)
 void runVariableCommand(Host& host, const std::string& name)
 {
     SystemVariables& variables = host.variables();
-    const VariableSpec* spec = variables.find(name);
-    if (!spec)
+    const VariableDefinition* definition = variables.find(name);
+    if (!definition)
         return;
     const int units = variables.integer("LUNITS");
     const int precision = variables.integer("LUPREC");
     const std::string shown = showVariable(*variables.get(name), units, precision);
-    if (spec->readOnly) {
-        host.transcript().write("\n" + spec->name + " = " + shown + " (read only)");
+    if (definition->readOnly) {
+        host.transcript().write("\n" + definition->name + " = " + shown + " (read only)");
         return;
     }
-    const Terminator terminator = spec->type == VarType::String ? Terminator::EnterOnly : Terminator::SpaceOrEnter;
+    const Terminator terminator =
+        definition->type == VarType::String ? Terminator::EnterOnly : Terminator::SpaceOrEnter;
     for (;;) {
-        const Reply reply = host.commandLine().ask("\nEnter new value for " + spec->name + " <" + shown + ">: ",
+        const Reply reply = host.commandLine().ask("\nEnter new value for " + definition->name + " <" + shown + ">: ",
                                                    terminator);
         if (!reply.isText() || reply.text.empty())
             return;
-        const std::optional<VarValue> value = parseVariable(spec->type, reply.text);
+        const std::optional<VarValue> value = parseVariable(definition->type, reply.text);
         if (!value) {
-            host.transcript().write(std::string("\n") + notAValue(spec->type));
+            host.transcript().write(std::string("\n") + notAValue(definition->type));
             continue;
         }
-        const std::optional<std::string> refused = variables.set(spec->name, *value);
+        const std::optional<std::string> refused = variables.set(definition->name, *value);
         if (!refused)
             return;
         host.transcript().write("\n" + *refused);

@@ -168,11 +168,11 @@ Refusal DialogDriver::type(const std::string& utf8)
     return std::nullopt;
 }
 
-Refusal DialogDriver::key(const std::string& spec)
+Refusal DialogDriver::key(const std::string& keys)
 {
-    const auto press = parseKey(spec);
+    const auto press = parseKey(keys);
     if (!press)
-        return "unknown key \"" + spec + "\"";
+        return "unknown key \"" + keys + "\"";
     QWidget* target = dialogOrPopup();
     if (!target)
         return noDialog();

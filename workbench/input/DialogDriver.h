@@ -21,7 +21,7 @@ public:
     static QMenu* openPopup();
 
     static Refusal type(const std::string& utf8);
-    static Refusal key(const std::string& spec);
+    static Refusal key(const std::string& keys);
     static Refusal escape();
     static Refusal focus(int id);
     static Refusal click(int id);

@@ -38,9 +38,9 @@ std::optional<Qt::Key> keyNamed(const QString& name)
 
 }  // namespace
 
-std::optional<KeyPress> parseKey(const std::string& spec)
+std::optional<KeyPress> parseKey(const std::string& keys)
 {
-    const QStringList parts = QString::fromStdString(spec).split('+');
+    const QStringList parts = QString::fromStdString(keys).split('+');
     Qt::KeyboardModifiers modifiers;
     for (int i = 0; i + 1 < parts.size(); ++i) {
         const QString m = parts[i].toLower();

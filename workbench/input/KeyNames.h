@@ -13,6 +13,6 @@ struct KeyPress {
     Qt::KeyboardModifiers modifiers;
 };
 
-std::optional<KeyPress> parseKey(const std::string& spec);
+std::optional<KeyPress> parseKey(const std::string& keys);
 
 }  // namespace wb::input
