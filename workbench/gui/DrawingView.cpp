@@ -51,38 +51,34 @@ void DrawingView::setColors(const DrawingColors& colors)
 void DrawingView::setView(Vec2 center, double height)
 {
     m_center = center;
-    if (height > 0.0 && std::isfinite(height)) {
-        if (this->height() > 0)
-            m_scale = this->height() / height;
-        else
-            m_heightToShow = height;
-    }
+    if (height > 0.0 && std::isfinite(height))
+        m_height = height;
     update();
 }
 
-double DrawingView::viewHeight() const { return height() / m_scale; }
+double DrawingView::scale() const { return std::max(1, height()) / m_height; }
 
 ViewMapping DrawingView::mapping() const
 {
     const qreal ratio = devicePixelRatioF();
-    return {m_center, m_scale * ratio, QSize(qRound(width() * ratio), qRound(height() * ratio))};
+    return {m_center, scale() * ratio, QSize(qRound(width() * ratio), qRound(height() * ratio))};
 }
 
 void DrawingView::panByPixels(QPoint delta)
 {
-    m_center = {m_center.x - delta.x() / m_scale, m_center.y + delta.y() / m_scale};
+    m_center = {m_center.x - delta.x() / scale(), m_center.y + delta.y() / scale()};
     update();
     emit viewChanged();
 }
 
 void DrawingView::zoomAt(QPointF screen, double factor)
 {
-    if (!(factor > 0.0))
+    if (!(factor > 0.0) || !std::isfinite(factor))
         return;
-    const Vec2 fixed = mapping().toWorld(screen * devicePixelRatioF());
-    m_scale *= factor;
+    const Vec2 fixed = screenMapping().toWorld(screen);
+    m_height /= factor;
     // The point under the cursor stays where it is.
-    m_center = {fixed.x - (screen.x() - width() / 2.0) / m_scale, fixed.y + (screen.y() - height() / 2.0) / m_scale};
+    m_center = {fixed.x - (screen.x() - width() / 2.0) / scale(), fixed.y + (screen.y() - height() / 2.0) / scale()};
     update();
     emit viewChanged();
 }
@@ -128,14 +124,14 @@ void DrawingView::setPickBox(int halfPixels, bool shown)
 
 Vec2 DrawingView::pointAt(QPointF screen) const
 {
-    const Vec2 p = mapping().toWorld(screen * devicePixelRatioF());
+    const Vec2 p = screenMapping().toWorld(screen);
     if (!m_ortho || !m_base)
         return p;
     const Vec2 d = p - *m_base;
     return std::fabs(d.x) >= std::fabs(d.y) ? Vec2{p.x, m_base->y} : Vec2{m_base->x, p.y};
 }
 
-double DrawingView::pickAperture() const { return m_pickBox / m_scale; }
+double DrawingView::pickAperture() const { return m_pickBox / scale(); }
 
 void DrawingView::drawImageArea(const QRect& area)
 {
@@ -190,10 +186,6 @@ void DrawingView::bringImageUpToDate()
 
 void DrawingView::paintEvent(QPaintEvent*)
 {
-    if (m_heightToShow && height() > 0) {
-        m_scale = height() / *m_heightToShow;
-        m_heightToShow.reset();
-    }
     bringImageUpToDate();
     QPainter painter(this);
     m_image.setDevicePixelRatio(devicePixelRatioF());
@@ -204,7 +196,7 @@ void DrawingView::paintEvent(QPaintEvent*)
 void DrawingView::paintOverlays(QPainter& painter)
 {
     paintHighlight(painter);
-    const ViewMapping view{m_center, m_scale, size()};
+    const ViewMapping view = screenMapping();
     if (m_base && m_cursorInside) {
         QPen band(m_colors.ink, 0.0);
         band.setCosmetic(true);
@@ -233,7 +225,7 @@ void DrawingView::paintHighlight(QPainter& painter)
 {
     if (!m_scene || m_highlighted.empty())
         return;
-    const ViewMapping view{m_center, m_scale, size()};
+    const ViewMapping view = screenMapping();
     ScenePainter draw(view);
     QPen dashed(HIGHLIGHT, 0.0, Qt::DashLine);
     dashed.setCosmetic(true);
@@ -290,7 +282,7 @@ QImage DrawingView::snapshot() { return grab().toImage(); }
 void DrawingView::resizeEvent(QResizeEvent*)
 {
     update();
-    emit viewChanged();
+    emit resized(size());
 }
 
 void DrawingView::mousePressEvent(QMouseEvent* event)
@@ -327,7 +319,7 @@ void DrawingView::mouseReleaseEvent(QMouseEvent* event)
 void DrawingView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit doubleClicked(mapping().toWorld(event->position() * devicePixelRatioF()));
+        emit doubleClicked(screenMapping().toWorld(event->position()));
 }
 
 void DrawingView::wheelEvent(QWheelEvent* event)

@@ -33,8 +33,12 @@ public:
     // The view: its centre and the height of the world it shows.
     void setView(Vec2 center, double height);
     Vec2 viewCenter() const { return m_center; }
-    double viewHeight() const;
+    double viewHeight() const { return m_height; }
+    // Pixels per drawing unit.
+    double scale() const;
+    // World ↔ device pixels of the kept image; screenMapping() in the widget's own pixels.
     ViewMapping mapping() const;
+    ViewMapping screenMapping() const { return {m_center, scale(), size()}; }
     void panByPixels(QPoint delta);
     void zoomAt(QPointF screen, double factor);
 
@@ -59,7 +63,8 @@ public:
     QImage snapshot();
 
 signals:
-    void viewChanged();
+    void viewChanged();  // panned or zoomed by the user
+    void resized(QSize pixels);
     void cursorMoved(Vec2 world);
     void pointClicked(Vec2 world, QPointF screen);
     void rightClicked(Vec2 world, QPoint global);
@@ -89,9 +94,9 @@ private:
 
     const Scene* m_scene = nullptr;
     DrawingColors m_colors;
+    // The view: the world shown is this high whatever the widget's size, so resizing keeps it.
     Vec2 m_center{210.0, 148.5};
-    double m_scale = 1.0;
-    std::optional<double> m_heightToShow;  // set before the view had a size
+    double m_height = 297.0;
 
     QImage m_image;
     std::optional<ViewMapping> m_imageMapping;  // what the image shows; none: draw it again

@@ -7,6 +7,9 @@ namespace wb::gui {
 namespace {
 
 constexpr double TURN = 2.0 * std::numbers::pi;
+// How far glyphs of a plain font reach beyond the box of the capitals, in text heights.
+constexpr double TEXT_DESCENT = 0.35;
+constexpr double TEXT_ACCENT = 0.3;
 
 // The arc's ends and the points where it crosses the axes through its centre.
 void addArcExtremes(const ArcGraphic& arc, Box& box)
@@ -39,9 +42,12 @@ std::optional<Box> boxOf(const EntityGraphics& g)
     }
     for (const Vec2& p : g.dots)
         add(p);
-    for (const TextGraphic& text : g.texts)
-        for (const Vec2 corner : {Vec2{0.0, 0.0}, Vec2{text.width, 0.0}, Vec2{text.width, text.height}, Vec2{0.0, text.height}})
+    // Glyphs reach below the baseline (descenders) and above the capitals (accents, Й).
+    for (const TextGraphic& text : g.texts) {
+        const double below = -TEXT_DESCENT * text.height, above = (1.0 + TEXT_ACCENT) * text.height;
+        for (const Vec2 corner : {Vec2{0.0, below}, Vec2{text.width, below}, Vec2{text.width, above}, Vec2{0.0, above}})
             add(text.place.apply(corner));
+    }
     return box;
 }
 

@@ -50,7 +50,8 @@ struct EntityGraphics {
     bool empty() const { return polylines.empty() && arcs.empty() && dots.empty() && texts.empty(); }
 };
 
-// The box of everything in the graphics, recomputed from the primitives.
+// The box of everything in the graphics as drawn, recomputed from the primitives (texts with
+// room for descenders and accents).
 std::optional<Box> boxOf(const EntityGraphics& graphics);
 
 }  // namespace wb::gui

@@ -129,6 +129,9 @@ void WorkbenchWindow::connectView()
     connect(m_view, &DrawingView::doubleClicked, this, [this](editor::Vec2 world) { doubleClicked(world); });
     connect(m_view, &DrawingView::cursorMoved, this, [this](editor::Vec2 world) { showCoordinates(world); });
     connect(m_view, &DrawingView::viewChanged, this, [this] { viewMovedByUser(); });
+    connect(m_view, &DrawingView::resized, this, [this](QSize pixels) {
+        m_host.view().setViewportPixels(pixels.width(), pixels.height());
+    });
     connect(m_view, &DrawingView::typed, m_commandLine, &CommandLineWidget::type);
     connect(m_view, &DrawingView::enterPressed, m_commandLine, &CommandLineWidget::submit);
     connect(m_view, &DrawingView::escapePressed, this, [this] { escape(); });
@@ -196,7 +199,6 @@ void WorkbenchWindow::showEditorView()
 void WorkbenchWindow::viewMovedByUser()
 {
     editor::View& view = m_host.view();
-    view.setViewportPixels(m_view->width(), m_view->height());
     const editor::ViewState now{m_view->viewCenter(), m_view->viewHeight()};
     if (sameView(now, m_viewShown))
         return;
@@ -231,7 +233,7 @@ void WorkbenchWindow::pointClicked(editor::Vec2 world)
         return;
     }
     const AcGePoint3d ucs = m_host.prompts().toUcs(AcGePoint3d(world.x, world.y, 0.0));
-    m_input.enterPoint(ucs, m_view->viewHeight() / std::max(1, m_view->height()));
+    m_input.enterPoint(ucs, 1.0 / m_view->scale());
 }
 
 void WorkbenchWindow::rightClicked(QPoint global)
@@ -258,12 +260,11 @@ void WorkbenchWindow::doubleClicked(editor::Vec2 world)
     const input::Prompt* prompt = m_input.waiting();
     if (!prompt || !prompt->topLevel)
         return;
+    // The object under the cursor (or none) becomes the pick-first set for what the reactors queue.
     const AcDbObjectId hit = m_scene.topmostAt(world, m_view->pickAperture());
-    if (!hit.isValid())
-        return;
     m_selection.dropWindow();
     m_view->setSelectionWindowStart({});
-    m_host.pickFirst().set({hit});
+    m_host.pickFirst().set(hit.isValid() ? std::vector<AcDbObjectId>{hit} : std::vector<AcDbObjectId>{});
     m_view->setHighlighted(m_host.pickFirst().entities());
     m_host.reactors().beginDoubleClick(AcGePoint3d(world.x, world.y, 0.0));
     m_input.poke();
@@ -333,7 +334,7 @@ bool WorkbenchWindow::openDrawing(const QString& path)
 {
     LoadedDrawing loaded = loadWithProgress(path, &m_frame);
     if (!loaded.drawing) {
-        m_host.transcript().write("\n" + loaded.error);
+        m_host.transcript().block(loaded.error + "\n");
         QMessageBox::warning(&m_frame, tr("Cannot Open Drawing"), QString::fromStdString(loaded.error));
         if (!QFileInfo::exists(path))
             m_recent->remove(path);
@@ -375,7 +376,7 @@ bool WorkbenchWindow::saveAs()
 bool WorkbenchWindow::saveTo(const QString& path)
 {
     if (const auto refused = editor::saveDrawing(m_host.drawing(), path.toStdString())) {
-        m_host.transcript().write("\n" + *refused);
+        m_host.transcript().block(*refused + "\n");
         QMessageBox::warning(&m_frame, tr("Cannot Save Drawing"), QString::fromStdString(*refused));
         return false;
     }

@@ -1,0 +1,31 @@
+// Drawings built as a reader builds them (the editor tests' fixture), and the graphics the view
+// makes of their entities.
+#pragma once
+#include "../editor/EditorFixture.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/ForeignEntity.h"
+#include "workbench/db/Stub.h"
+#include "workbench/gui/GraphicsBuilder.h"
+#include "workbench/gui/HiddenLayers.h"
+
+class GraphicsFixture : public EditorFixture {
+protected:
+    wb::gui::BuiltGraphics built(AcDbObjectId id)
+    {
+        const wb::gui::HiddenLayers hidden(drawing().impl().layers());
+        return wb::gui::buildGraphics(drawing().impl(), id, 2.5, hidden);
+    }
+    wb::gui::EntityGraphics graphicsOf(AcDbObjectId id) { return built(id).graphics; }
+
+    // A foreign entity of `type` with these points, in `block`.
+    wb::db::ForeignEntity& addForeign(AcDbObjectId block, const std::string& type, std::vector<AcGePoint3d> points,
+                                      AcDbObjectId* id = nullptr)
+    {
+        auto* entity = new wb::db::ForeignEntity(type);
+        entity->points() = std::move(points);
+        const AcDbObjectId added = addEntity(block, entity);
+        if (id)
+            *id = added;
+        return *entity;
+    }
+};

@@ -1,0 +1,369 @@
+// The window as a draughtsman uses it, on a real X server (run_under_xvfb.sh starts one): mouse
+// and keyboard events go to the widgets, the command line runs the session, and each step ends
+// with a screenshot of the whole screen under BUILD/gui-screenshots/.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "host/dbents.h"
+#include "workbench/db/Access.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/editor/CommandLine.h"
+#include "workbench/editor/Host.h"
+#include "workbench/editor/PickFirst.h"
+#include "workbench/gui/CommandLineWidget.h"
+#include "workbench/gui/DrawingView.h"
+#include "workbench/gui/MainWindow.h"
+#include "workbench/gui/Scene.h"
+#include "workbench/gui/StatusBar.h"
+#include "workbench/gui/WorkbenchWindow.h"
+#include "workbench/input/GuiInputSource.h"
+#include "workbench/input/SessionRunner.h"
+#include "workbench/platform/ProcessRegistry.h"
+#include "workbench/platform/RegistryDirective.h"
+
+using wb::db::Access;
+
+namespace {
+
+constexpr int STEP_TIMEOUT_MS = 20000;
+constexpr unsigned TEXT_LINE = 8028;
+constexpr unsigned TEXT_MENU_ITEM = 32785;
+
+struct Step {
+    std::string what;
+    std::function<bool()> ready;
+    std::function<void()> act;
+};
+
+class WindowSession : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            GTEST_SKIP() << "needs a real X server: run through run_under_xvfb.sh";
+        frame = qobject_cast<QMainWindow*>(wb::gui::mainWindow());
+        ASSERT_NE(frame, nullptr);
+        window = std::make_unique<wb::gui::WorkbenchWindow>(host, *frame, input);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        host.commandLine().setInput(&input);
+        QDir().mkpath(shots());
+    }
+    void TearDown() override
+    {
+        host.commandLine().setInput(nullptr);
+        window.reset();
+        wb::gui::closeMainWindow();
+    }
+
+    static QString shots() { return QStringLiteral(ZENDRY_BUILD_DIR "/gui-screenshots"); }
+
+    // Lets the window and any dialog repaint, then takes the whole screen. The steps wait
+    // meanwhile.
+    void screenshot(const QString& name)
+    {
+        const QScopedValueRollback<bool> settling(busy, true);
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 150)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QString path = shots() + "/" + name + ".png";
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(path)) << path.toStdString();
+    }
+
+    bool atPrompt(const char* containing) const
+    {
+        const wb::input::Prompt* p = input.waiting();
+        return p && p->text.find(containing) != std::string::npos;
+    }
+    bool atCommandPrompt() const
+    {
+        const wb::input::Prompt* p = input.waiting();
+        return p && p->topLevel && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    }
+
+    static QWidget* panel() { return QApplication::activeModalWidget(); }
+    // QTest maps only Latin-1 characters to keys; Cyrillic goes as key events carrying their text,
+    // keyed by the upper-case code point as a keyboard reports letters.
+    static void typeText(QWidget* target, const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x100)
+                QTest::keyClick(target, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                                    Qt::NoModifier);
+        }
+    }
+    static QWidget* control(unsigned id)
+    {
+        QWidget* dialog = panel();
+        if (!dialog)
+            return nullptr;
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+            if (child->property("controlId").toUInt() == id)
+                return child;
+        return nullptr;
+    }
+    static QString controlText(unsigned id)
+    {
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(control(id)))
+            return edit->toPlainText();
+        QWidget* w = control(id);
+        return w ? w->property("text").toString() : QString();
+    }
+
+    void typeIntoCommandLine(const QString& text)
+    {
+        auto* line = window->commandLine().findChild<QLineEdit*>(QStringLiteral("commandInput"));
+        ASSERT_NE(line, nullptr);
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+    }
+
+    QPoint onScreen(const AcGePoint3d& world)
+    {
+        return window->view().mapping().toScreen({world.x, world.y}).toPoint();
+    }
+
+    // A point inside a text's box, where a click picks it.
+    QPoint insideText(AcDbObjectId id)
+    {
+        const auto* text = AcDbText::cast(host.drawing().impl().peek(id));
+        const double h = text->height();
+        return onScreen({text->position().x + h, text->position().y + h / 2.0, 0.0});
+    }
+
+    std::vector<AcDbObjectId> texts()
+    {
+        std::vector<AcDbObjectId> out;
+        const wb::db::DatabaseImpl& db = host.drawing().impl();
+        for (AcDbObjectId id : db.entitiesOf(db.modelSpace()))
+            if (!db.isErased(id) && AcDbText::cast(db.peek(id)))
+                out.push_back(id);
+        return out;
+    }
+    std::string textOf(AcDbObjectId id) { return Access::text(*AcDbText::cast(host.drawing().impl().peek(id))); }
+
+    // Runs the command line; each step acts once it is ready. The window closes after the last.
+    // An action runs from a timer of its own: one that opens a menu or a dialog stays inside it
+    // while the driver goes on to the next step (Qt does not re-enter a timer's own slot).
+    void run(std::vector<Step> steps)
+    {
+        std::size_t next = 0;
+        bool starting = false;
+        bool closing = false;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (starting || busy)
+                return;
+            if (next >= steps.size()) {
+                // The drawing may have changed: the window asks before it closes.
+                if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    question->button(QMessageBox::Discard)->click();
+                } else if (!closing) {
+                    closing = true;
+                    QTimer::singleShot(0, frame, &QWidget::close);
+                }
+                return;
+            }
+            if (waited.elapsed() > STEP_TIMEOUT_MS) {
+                ADD_FAILURE() << "timed out before: " << steps[next].what;
+                driver.stop();
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+                input.end();
+                return;
+            }
+            if (!steps[next].ready())
+                return;
+            const Step& step = steps[next++];
+            waited.restart();
+            starting = true;
+            QTimer::singleShot(0, [&step, &starting] {
+                starting = false;
+                step.act();
+            });
+        });
+        driver.start();
+        host.commandLine().run();
+        EXPECT_EQ(next, steps.size()) << "steps left undone";
+    }
+
+    wb::editor::Host host;
+    wb::input::GuiInputSource input{[this] { return host.commandLine().wantsToRunQueued(); }};
+    QMainWindow* frame = nullptr;
+    std::unique_ptr<wb::gui::WorkbenchWindow> window;
+    bool busy = false;
+};
+
+TEST_F(WindowSession, FirstStartShowsANewDrawingAtTheCommandPrompt)
+{
+    run({{"the command prompt", [&] { return atCommandPrompt(); },
+          [&] {
+              screenshot("01-first-start");
+              EXPECT_EQ(window->commandLine().prompt(), QStringLiteral("Command: "));
+              EXPECT_TRUE(frame->windowTitle().startsWith(QStringLiteral("New drawing")));
+              EXPECT_EQ(window->statusBar().findChild<QWidget*>(QStringLiteral("spaceToggle"))->property("text").toString(),
+                        QStringLiteral("MODEL"));
+          }}});
+}
+
+TEST_F(WindowSession, LinesDrawnWithTheMouseShowAndUndoTakesThemBack)
+{
+    QPoint from, to;
+    run({
+        {"LINE typed", [&] { return atCommandPrompt(); }, [&] { typeIntoCommandLine("LINE"); }},
+        {"first point", [&] { return atPrompt("first point"); },
+         [&] {
+             from = window->view().rect().center() - QPoint(150, 50);
+             QTest::mouseClick(&window->view(), Qt::LeftButton, {}, from);
+         }},
+        {"second point", [&] { return atPrompt("next point"); },
+         [&] {
+             to = from + QPoint(300, 100);
+             QTest::mouseMove(&window->view(), to - QPoint(40, 20));
+             screenshot("02-line-rubber-band");
+             QTest::mouseClick(&window->view(), Qt::LeftButton, {}, to);
+         }},
+        {"right click ends LINE", [&] { return atPrompt("next point"); },
+         [&] { QTest::mouseClick(&window->view(), Qt::RightButton, {}, to); }},
+        {"the line is drawn", [&] { return atCommandPrompt(); },
+         [&] {
+             screenshot("03-line-drawn");
+             const wb::db::DatabaseImpl& db = host.drawing().impl();
+             ASSERT_EQ(db.entitiesOf(db.modelSpace()).size(), 1u);
+             const AcDbObjectId line = db.entitiesOf(db.modelSpace())[0];
+             EXPECT_NE(window->scene().find(line), nullptr);
+             EXPECT_EQ(window->scene().topmostAt(window->view().pointAt((from + to) / 2), window->view().pickAperture()), line);
+             QTest::keyClick(frame, Qt::Key_Z, Qt::ControlModifier);
+         }},
+        {"undone", [&] { return atCommandPrompt() && window->scene().liveCount() == 0; }, [] {}},
+    });
+    EXPECT_NE(window->commandLine().history().indexOf(QStringLiteral("Command: _U")), -1);
+}
+
+TEST_F(WindowSession, CzdClickTypeEnterEscapeThenRightClickAndDoubleClickOpenThePanelOnATextLine)
+{
+    ASSERT_TRUE(wb::input::loadBundledAddon());
+    ASSERT_FALSE(wb::platform::applyRegistryDirective(
+        wb::platform::processRegistry(), "\"HKLM\\SOFTWARE\\Autodesk\\AutoCAD\\R15.0\\ACAD-1:409\" ProductName AutoCAD 2000"));
+    QPoint clicked;
+    run({
+        {"zoomed in", [&] { return atCommandPrompt(); }, [&] { typeIntoCommandLine("ZOOM C 100,85 60"); }},
+        {"CZD typed", [&] { return atCommandPrompt() && host.view().current().height == 60.0; },
+         [&] { typeIntoCommandLine("CZD"); }},
+        {"insertion point", [&] { return atPrompt("Выберите точку вставки"); },
+         [&] {
+             screenshot("10-czd-point-prompt");
+             clicked = window->view().rect().center() - QPoint(200, -100);
+             QTest::mouseClick(&window->view(), Qt::LeftButton, {}, clicked);
+         }},
+        {"panel open", [&] { return control(TEXT_LINE) != nullptr; },
+         [&] {
+             screenshot("11-czd-panel-open");
+             typeText(control(TEXT_LINE), QStringLiteral("Первая строка"));
+             screenshot("12-czd-first-line-typed");
+             QTest::keyClick(control(TEXT_LINE), Qt::Key_Return);
+             typeText(control(TEXT_LINE), QStringLiteral("Вторая строка"));
+             screenshot("13-czd-second-line-typed");
+             QTest::keyClick(control(TEXT_LINE), Qt::Key_Escape);
+         }},
+        {"panel closed", [&] { return atCommandPrompt(); },
+         [&] {
+             screenshot("14-czd-lines-in-drawing");
+             const auto lines = texts();
+             ASSERT_EQ(lines.size(), 2u);
+             EXPECT_EQ(textOf(lines[0]), "Первая строка");
+             EXPECT_EQ(textOf(lines[1]), "Вторая строка");
+             for (AcDbObjectId id : lines) {
+                 const wb::gui::Scene::Item* item = window->scene().find(id);
+                 ASSERT_NE(item, nullptr) << "the view shows the new line";
+                 ASSERT_EQ(item->graphics.texts.size(), 1u);
+                 EXPECT_EQ(item->graphics.texts[0].text.toStdString(), textOf(id));
+             }
+             const auto* first = AcDbText::cast(host.drawing().impl().peek(lines[0]));
+             const wb::gui::Vec2 at = window->view().pointAt(clicked);
+             EXPECT_NEAR(first->position().x, at.x, window->view().pickAperture());
+             EXPECT_NEAR(first->position().y, at.y, window->view().pickAperture());
+             QTest::mouseClick(&window->view(), Qt::LeftButton, {}, insideText(lines[0]));
+         }},
+        {"text selected", [&] { return host.pickFirst().entities().size() == 1; },
+         [&] {
+             screenshot("20-text-selected-with-grips");
+             QTest::mouseClick(&window->view(), Qt::RightButton, {}, insideText(texts()[0]));
+         }},
+        {"context menu", [&] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+         [&] {
+             screenshot("21-text-context-menu");
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             QAction* zendry = nullptr;
+             for (QAction* a : menu->actions())
+                 if (a->data().toUInt() == TEXT_MENU_ITEM)
+                     zendry = a;
+             ASSERT_NE(zendry, nullptr);
+             EXPECT_EQ(zendry->text(), QStringLiteral("Зендри"));
+             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(zendry).center());
+         }},
+        {"panel on the first line", [&] { return control(TEXT_LINE) != nullptr; },
+         [&] {
+             screenshot("22-panel-on-selected-text");
+             EXPECT_EQ(controlText(TEXT_LINE), QStringLiteral("Первая строка"));
+             QTest::keyClick(control(TEXT_LINE), Qt::Key_Escape);
+         }},
+        {"double click", [&] { return atCommandPrompt(); },
+         [&] { QTest::mouseDClick(&window->view(), Qt::LeftButton, {}, insideText(texts()[1])); }},
+        {"panel on the second line", [&] { return control(TEXT_LINE) != nullptr; },
+         [&] {
+             screenshot("23-panel-after-double-click");
+             EXPECT_EQ(controlText(TEXT_LINE), QStringLiteral("Вторая строка"));
+             QTest::keyClick(control(TEXT_LINE), Qt::Key_Escape);
+         }},
+        {"back at the prompt", [&] { return atCommandPrompt(); }, [] {}},
+    });
+    const QString history = window->commandLine().history();
+    EXPECT_NE(history.indexOf(QStringLiteral("Command: CZD")), -1);
+    EXPECT_NE(history.indexOf(QStringLiteral("Command: CZendry")), -1) << "the menu item typed the command";
+}
+
+TEST_F(WindowSession, ADrawingThatCannotBeReadSaysWhyAndTheOpenOneStays)
+{
+    AcDbDatabase* before = &host.drawing();
+    const std::string missing = "/nonexistent/zendry-window-test.dxf";
+    run({
+        {"open a missing file", [&] { return atCommandPrompt(); },
+         [&] { EXPECT_FALSE(window->openDrawing(QString::fromStdString(missing))); }},
+        {"message box", [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+         [&] {
+             screenshot("30-open-failed-message");
+             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+             EXPECT_NE(box->text().indexOf(QString::fromStdString(missing)), -1);
+             box->accept();
+         }},
+        {"back", [&] { return atCommandPrompt(); }, [] {}},
+    });
+    EXPECT_EQ(&host.drawing(), before);
+    EXPECT_NE(window->commandLine().history().indexOf(QString::fromStdString(missing)), -1) << "and on the command line";
+}
+
+}  // namespace
