@@ -1,5 +1,5 @@
 // A shape source (.shp) as the host family writes it: "*number,bytes,name" lines, each followed
-// by its specification bytes. Shape fonts, Unicode shape fonts (*UNIFONT) and big fonts
+// by its definition bytes. Shape fonts, Unicode shape fonts (*UNIFONT) and big fonts
 // (*BIGFONT with its escape ranges) are understood.
 #pragma once
 #include <cstdint>
@@ -15,7 +15,7 @@ enum class FontKind { Shapes, Unifont, Bigfont };
 
 struct ShapeDefinition {
     std::string name;
-    std::vector<std::uint8_t> bytes;  // specification bytes, the closing 0 included
+    std::vector<std::uint8_t> bytes;  // definition bytes, the closing 0 included
     int line = 0;                     // where the definition starts, for messages
 };
 

@@ -18,7 +18,7 @@ void put32(std::string& out, std::uint32_t value)
     put16(out, value >> 16);
 }
 
-// A definition as stored: the name with its terminating zero, then the specification bytes.
+// A definition as stored: the name with its terminating zero, then the definition bytes.
 std::string storedDefinition(const ShapeDefinition& shape)
 {
     std::string out = shape.name;

@@ -1,4 +1,4 @@
-// Runs a shape's specification bytes: vectors, pen up and down, scale, the position stack,
+// Runs a shape's definition bytes: vectors, pen up and down, scale, the position stack,
 // subshapes, displacements and the three kinds of arcs. Text is drawn horizontally, so a
 // command behind code 14 (vertical text only) is skipped together with its operands.
 // A damaged definition never runs away: the stack holds four positions, subshapes nest at most

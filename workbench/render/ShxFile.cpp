@@ -66,7 +66,7 @@ constexpr std::string_view kHeaderEnd = "\r\n\x1a";
 
 std::string atByte(std::size_t offset) { return " at byte " + std::to_string(offset); }
 
-// A stored definition is the shape's name, a zero, then the specification bytes.
+// A stored definition is the shape's name, a zero, then the definition bytes.
 struct Definition {
     std::string_view name;
     std::string_view bytes;

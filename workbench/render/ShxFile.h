@@ -22,7 +22,7 @@ struct ShxFile {
     int below = 0;            // descender depth in shape units
     int modes = 0;            // 2: the font has vertical forms (code 14 commands)
     std::vector<std::pair<std::uint16_t, std::uint16_t>> leadByteRanges;  // big fonts
-    std::unordered_map<std::uint32_t, std::string> shapes;  // specification bytes by shape number
+    std::unordered_map<std::uint32_t, std::string> shapes;  // definition bytes by shape number
     std::string damage;       // empty for a sound file
 
     bool isLeadByte(std::uint8_t byte) const;
