@@ -114,7 +114,7 @@ wb::gui::Scene& sceneOf(const Drawing& d)
     auto& scene = scenes[&d];
     if (!scene) {
         scene = std::make_unique<wb::gui::Scene>();
-        scene->rebuild(d.database->impl(), d.database->impl().modelSpace(), 2.5);
+        scene->rebuild(*d.database, d.database->impl().modelSpace());
     }
     return *scene;
 }
@@ -124,7 +124,7 @@ void firstPaint(benchmark::State& state, const Drawing* d)
     for (auto _ : state) {
         const auto start = Clock::now();
         wb::gui::Scene scene;
-        scene.rebuild(d->database->impl(), d->database->impl().modelSpace(), 2.5);
+        scene.rebuild(*d->database, d->database->impl().modelSpace());
         ShownView shown(scene, 1.0);
         const double ms = msSince(start);
         state.SetIterationTime(ms / 1000.0);

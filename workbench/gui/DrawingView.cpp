@@ -141,7 +141,7 @@ void DrawingView::drawImageArea(const QRect& area)
         painter.fillRect(area, m_colors.background);
         return;
     }
-    ScenePainter(*m_imageMapping).paintArea(painter, *m_scene, area, m_colors);
+    ScenePainter(*m_imageMapping, *m_scene).paintArea(painter, area, m_colors);
 }
 
 void DrawingView::bringImageUpToDate()
@@ -226,7 +226,7 @@ void DrawingView::paintHighlight(QPainter& painter)
     if (!m_scene || m_highlighted.empty())
         return;
     const ViewMapping view = screenMapping();
-    ScenePainter draw(view);
+    ScenePainter draw(view, *m_scene);
     QPen dashed(HIGHLIGHT, 0.0, Qt::DashLine);
     dashed.setCosmetic(true);
     painter.setPen(dashed);

@@ -7,7 +7,8 @@ namespace wb::gui {
 namespace {
 
 constexpr double TURN = 2.0 * std::numbers::pi;
-// How far glyphs of a plain font reach beyond the box of the capitals, in text heights.
+// How far glyphs may reach beyond a text's box, in box heights (descenders, accents, Й), so that
+// a repaint of the box covers them.
 constexpr double TEXT_DESCENT = 0.35;
 constexpr double TEXT_ACCENT = 0.3;
 
@@ -44,9 +45,11 @@ std::optional<Box> boxOf(const EntityGraphics& g)
         add(p);
     // Glyphs reach below the baseline (descenders) and above the capitals (accents, Й).
     for (const TextGraphic& text : g.texts) {
-        const double below = -TEXT_DESCENT * text.height, above = (1.0 + TEXT_ACCENT) * text.height;
-        for (const Vec2 corner : {Vec2{0.0, below}, Vec2{text.width, below}, Vec2{text.width, above}, Vec2{0.0, above}})
-            add(text.place.apply(corner));
+        const Vec2 up = text.corners[3] - text.corners[0];
+        for (const Vec2& bottom : {text.corners[0], text.corners[1]})
+            add(bottom - up * TEXT_DESCENT);
+        for (const Vec2& top : {text.corners[2], text.corners[3]})
+            add(top + up * TEXT_ACCENT);
     }
     return box;
 }

@@ -1,11 +1,18 @@
 // What the view draws of one entity of the space: lines, arcs, points and text lines in world
 // coordinates, with blocks already placed, plus the entity's grips and the box around it all.
 #pragma once
-#include <QString>
+#include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "host/dbid.h"
+
 #include "workbench/editor/Geometry.h"
+
+namespace wb::render {
+struct TextLayout;
+}
 
 namespace wb::gui {
 
@@ -27,14 +34,17 @@ struct ArcGraphic {
     double sweep = 0.0;
 };
 
-// One line of text until the text layout of the renderer draws it: `place` maps the line's own
-// space (x along the baseline, y up, drawing units, the start of the baseline at 0,0) to the
-// world; the line fills width × height there.
+// A text entity (TEXT, ATTDEF, ATTRIB, MTEXT, a dimension's own text) as the renderer lays it
+// out: its box in the world, and the glyphs, laid out when the text is first drawn large enough
+// to read (until then it is drawn as a stroke through its box).
 struct TextGraphic {
-    QString text;
-    Affine2 place;
-    double width = 0.0;
-    double height = 0.0;
+    AcDbObjectId entity;
+    bool showsValue = false;  // a constant attribute definition of a referenced block shows its value
+    Affine2 toWorld;          // the entity's block → the world
+    std::array<Vec2, 4> corners;  // bottom-left, bottom-right, top-right, top-left of the text's box
+    mutable std::shared_ptr<const render::TextLayout> layout;  // in world coordinates
+
+    double height() const { return editor::length(corners[3] - corners[0]); }
 };
 
 struct EntityGraphics {

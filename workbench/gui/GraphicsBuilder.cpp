@@ -19,8 +19,8 @@ constexpr int MAX_NESTING = 32;
 
 class Builder {
 public:
-    Builder(const db::DatabaseImpl& db, double fallbackTextHeight, const HiddenLayers& hidden, BuiltGraphics& out)
-        : m_db(db), m_fallback(fallbackTextHeight), m_hidden(hidden), m_out(out)
+    Builder(const db::DatabaseImpl& db, const GraphicsSources& sources, BuiltGraphics& out)
+        : m_db(db), m_sources(sources), m_out(out)
     {
     }
 
@@ -30,7 +30,7 @@ public:
         if (!entity || depth > MAX_NESTING)
             return;
         const std::string& layer = db::Access::layer(*entity);
-        if (!(inDefinition && layer == "0") && m_hidden.hides(layer))
+        if (!(inDefinition && layer == "0") && m_sources.hidden.hides(layer))
             return;
         if (const auto* reference = AcDbBlockReference::cast(entity)) {
             for (AcDbObjectId attribute : db::Access::attributes(*reference))
@@ -42,11 +42,13 @@ public:
         if (const auto* dimension = AcDbDimension::cast(entity)) {
             if (m_db.isResident(dimension->dimBlockId()))
                 block(dimension->dimBlockId(), toWorld, depth + 1);
-            else
+            else if (const std::size_t before = m_out.graphics.texts.size();
+                     !addTextGraphics(m_out.graphics, id, *entity, inDefinition, toWorld, m_sources.text) ||
+                     m_out.graphics.texts.size() == before)
                 m_out.graphics.dots.push_back(toWorld.apply(textPosition(*dimension)));
             return;
         }
-        if (addTextGraphics(m_out.graphics, *entity, inDefinition, m_fallback, toWorld))
+        if (addTextGraphics(m_out.graphics, id, *entity, inDefinition, toWorld, m_sources.text))
             return;
         if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(entity))
             addForeignGraphics(m_out.graphics, *foreign, toWorld);
@@ -69,8 +71,7 @@ private:
     }
 
     const db::DatabaseImpl& m_db;
-    double m_fallback;
-    const HiddenLayers& m_hidden;
+    const GraphicsSources& m_sources;
     BuiltGraphics& m_out;
 };
 
@@ -88,11 +89,10 @@ std::vector<Vec2> containerGrips(const AcDbEntity& entity)
 
 }  // namespace
 
-BuiltGraphics buildGraphics(const db::DatabaseImpl& db, AcDbObjectId entity, double fallbackTextHeight,
-                            const HiddenLayers& hidden)
+BuiltGraphics buildGraphics(const db::DatabaseImpl& db, AcDbObjectId entity, const GraphicsSources& sources)
 {
     BuiltGraphics out;
-    Builder(db, fallbackTextHeight, hidden, out).walk(entity, Affine2{}, false, 0);
+    Builder(db, sources, out).walk(entity, Affine2{}, false, 0);
     if (const auto* e = AcDbEntity::cast(db.peek(entity)); e && (AcDbBlockReference::cast(e) || AcDbDimension::cast(e)))
         out.graphics.grips = containerGrips(*e);
     out.graphics.box = boxOf(out.graphics);

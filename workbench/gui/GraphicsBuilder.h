@@ -12,17 +12,26 @@
 namespace wb::db {
 class DatabaseImpl;
 }
+namespace wb::render {
+struct DrawingContext;
+}
 
 namespace wb::gui {
 
 class HiddenLayers;
+
+// What building graphics draws on besides the database: which layers are off, and the renderer's
+// context for laying out text (the drawing's fonts and code page).
+struct GraphicsSources {
+    const HiddenLayers& hidden;
+    const render::DrawingContext& text;
+};
 
 struct BuiltGraphics {
     EntityGraphics graphics;
     std::vector<AcDbObjectId> blocks;  // block definitions drawn, each once
 };
 
-BuiltGraphics buildGraphics(const db::DatabaseImpl& db, AcDbObjectId entity, double fallbackTextHeight,
-                            const HiddenLayers& hidden);
+BuiltGraphics buildGraphics(const db::DatabaseImpl& db, AcDbObjectId entity, const GraphicsSources& sources);
 
 }  // namespace wb::gui

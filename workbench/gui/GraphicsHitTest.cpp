@@ -45,11 +45,7 @@ double distanceToArc(const ArcGraphic& arc, Vec2 p)
     return std::min(editor::length(p - arcPoint(arc, arc.start)), editor::length(p - arcPoint(arc, arc.start + arc.sweep)));
 }
 
-std::array<Vec2, 4> corners(const TextGraphic& t)
-{
-    return {t.place.apply({0.0, 0.0}), t.place.apply({t.width, 0.0}), t.place.apply({t.width, t.height}),
-            t.place.apply({0.0, t.height})};
-}
+const std::array<Vec2, 4>& corners(const TextGraphic& t) { return t.corners; }
 
 bool insidePolygon(const Vec2* polygon, std::size_t n, Vec2 p)
 {

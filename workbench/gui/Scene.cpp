@@ -7,19 +7,28 @@
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/gui/GraphicsBuilder.h"
 #include "workbench/gui/GraphicsHitTest.h"
+#include "workbench/render/DrawingContext.h"
+#include "workbench/render/EntityText.h"
+#include "workbench/render/FontLibrary.h"
 
 namespace wb::gui {
 
-void Scene::rebuild(const db::DatabaseImpl& db, AcDbObjectId space, double fallbackTextHeight)
+Scene::Scene() = default;
+Scene::~Scene() = default;
+
+void Scene::rebuild(const AcDbDatabase& drawing, AcDbObjectId space)
 {
+    const db::DatabaseImpl& db = drawing.impl();
+    m_drawing = &drawing;
     m_space = space;
-    m_fallbackTextHeight = fallbackTextHeight;
     m_hidden = std::make_unique<HiddenLayers>(db.layers());
+    m_text = std::make_unique<render::DrawingContext>(drawing, render::FontLibrary::shared());
     m_items.clear();
     m_slotOf.clear();
     m_showing.clear();
     const std::vector<AcDbObjectId>& ids = db.entitiesOf(space);
     m_items.resize(ids.size());
+    m_slotOf.reserve(ids.size());
     std::optional<Box> bounds;
     for (Slot slot = 0; slot < ids.size(); ++slot) {
         Item& item = m_items[slot];
@@ -65,7 +74,7 @@ void Scene::build(const db::DatabaseImpl& db, Slot slot, std::vector<Box>* dirty
         m_index.remove(slot);
         return;
     }
-    BuiltGraphics built = buildGraphics(db, item.id, m_fallbackTextHeight, *m_hidden);
+    BuiltGraphics built = buildGraphics(db, item.id, GraphicsSources{*m_hidden, *m_text});
     item.graphics = std::move(built.graphics);
     item.blocks = std::move(built.blocks);
     for (AcDbObjectId block : item.blocks)
@@ -123,8 +132,9 @@ void Scene::changedObject(const db::DatabaseImpl& db, AcDbObjectId id, std::unor
     }
 }
 
-std::vector<Box> Scene::update(const db::DatabaseImpl& db, const std::vector<AcDbObjectId>& changed)
+std::vector<Box> Scene::update(const AcDbDatabase& drawing, const std::vector<AcDbObjectId>& changed)
 {
+    const db::DatabaseImpl& db = drawing.impl();
     std::unordered_set<Slot> rebuild;
     for (AcDbObjectId id : changed)
         changedObject(db, id, rebuild);
@@ -132,6 +142,22 @@ std::vector<Box> Scene::update(const db::DatabaseImpl& db, const std::vector<AcD
     for (Slot slot : rebuild)
         build(db, slot, &dirty);
     return dirty;
+}
+
+const render::TextLayout* Scene::layoutOf(const TextGraphic& text) const
+{
+    if (text.layout)
+        return text.layout.get();
+    const auto* entity = m_drawing ? AcDbEntity::cast(m_drawing->impl().peek(text.entity)) : nullptr;
+    if (!entity || !m_text)
+        return nullptr;
+    std::optional<render::TextLayout> layout = render::layoutEntityText(*entity, *m_text, text.showsValue);
+    if (!layout)
+        return nullptr;
+    const Affine2& m = text.toWorld;
+    layout->transform(QTransform(m.a, m.c, m.b, m.d, m.tx, m.ty));
+    text.layout = std::make_shared<const render::TextLayout>(std::move(*layout));
+    return text.layout.get();
 }
 
 void Scene::itemsIn(const Box& region, std::vector<const Item*>& out) const

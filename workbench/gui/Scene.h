@@ -15,14 +15,23 @@
 #include "workbench/gui/HiddenLayers.h"
 #include "workbench/gui/SpatialIndex.h"
 
+class AcDbDatabase;
+
 namespace wb::db {
 class DatabaseImpl;
 }
+namespace wb::render {
+struct DrawingContext;
+struct TextLayout;
+}  // namespace wb::render
 
 namespace wb::gui {
 
 class Scene {
 public:
+    Scene();
+    ~Scene();
+
     struct Item {
         AcDbObjectId id;
         std::uint64_t order = 0;  // drawing order: the order of the space, new entities last
@@ -31,11 +40,14 @@ public:
         bool live = false;        // false once erased
     };
 
-    void rebuild(const db::DatabaseImpl& db, AcDbObjectId space, double fallbackTextHeight);
+    void rebuild(const AcDbDatabase& drawing, AcDbObjectId space);
     // Brings changed objects up to date: entities of the space (new, changed, erased), entities of
     // block definitions and attributes (every entity showing them), text styles (every text).
     // Returns the world boxes to repaint: where the changed graphics were and where they are now.
-    std::vector<Box> update(const db::DatabaseImpl& db, const std::vector<AcDbObjectId>& changed);
+    std::vector<Box> update(const AcDbDatabase& drawing, const std::vector<AcDbObjectId>& changed);
+
+    // The glyphs of a text, laid out the first time they are asked for and kept with the text.
+    const render::TextLayout* layoutOf(const TextGraphic& text) const;
 
     // The live items whose boxes meet `region`, in drawing order.
     void itemsIn(const Box& region, std::vector<const Item*>& out) const;
@@ -58,9 +70,10 @@ private:
     void changedObject(const db::DatabaseImpl& db, AcDbObjectId id, std::unordered_set<Slot>& rebuild);
     void dependentsOf(AcDbObjectId block, std::unordered_set<Slot>& rebuild) const;
 
+    const AcDbDatabase* m_drawing = nullptr;
     AcDbObjectId m_space;
-    double m_fallbackTextHeight = 2.5;
     std::unique_ptr<HiddenLayers> m_hidden;
+    std::unique_ptr<render::DrawingContext> m_text;
     std::vector<Item> m_items;
     std::unordered_map<const AcDbStub*, Slot> m_slotOf;
     std::unordered_map<const AcDbStub*, std::unordered_set<Slot>> m_showing;  // block → items

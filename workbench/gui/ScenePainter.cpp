@@ -1,6 +1,5 @@
 #include "workbench/gui/ScenePainter.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -8,12 +7,12 @@
 #include <numbers>
 
 #include "workbench/gui/Scene.h"
+#include "workbench/render/QPainterTextPainter.h"
+#include "workbench/render/TextPainter.h"
 
 namespace wb::gui {
 namespace {
 
-// Fonts are laid out at this pixel size and scaled to the text: small sizes are hinted badly.
-constexpr int FONT_PIXELS = 100;
 // The most a curve may stray from the true arc between two points, in pixels.
 constexpr double ARC_TOLERANCE_PIXELS = 0.25;
 constexpr int MAX_ARC_SEGMENTS = 4096;
@@ -22,13 +21,12 @@ QTransform asTransform(const editor::Affine2& m) { return QTransform(m.a, m.c, m
 
 }  // namespace
 
-ScenePainter::ScenePainter(const ViewMapping& mapping)
-    : m_mapping(mapping), m_toScreen(mapping.worldToScreen()), m_font(QStringLiteral("DejaVu Sans"))
+ScenePainter::ScenePainter(const ViewMapping& mapping, const Scene& scene)
+    : m_mapping(mapping), m_scene(scene), m_toScreen(asTransform(mapping.worldToScreen()))
 {
-    m_font.setPixelSize(FONT_PIXELS);
 }
 
-void ScenePainter::paintArea(QPainter& painter, const Scene& scene, const QRect& area, const DrawingColors& colors)
+void ScenePainter::paintArea(QPainter& painter, const QRect& area, const DrawingColors& colors)
 {
     painter.save();
     painter.setClipRect(area);
@@ -36,18 +34,17 @@ void ScenePainter::paintArea(QPainter& painter, const Scene& scene, const QRect&
     // A pixel's margin, so lines on the border of the area are drawn whole.
     const Box region = m_mapping.rectToWorld(QRectF(area).adjusted(-1.0, -1.0, 1.0, 1.0));
     std::vector<const Scene::Item*> items;
-    scene.itemsIn(region, items);
+    m_scene.itemsIn(region, items);
     QPen ink(colors.ink, 0.0), dim(colors.byExtents, 0.0, Qt::DotLine);
     ink.setCosmetic(true);
     dim.setCosmetic(true);
-    painter.setBrush(colors.ink);
     for (const Scene::Item* item : items) {
         painter.setPen(item->graphics.byExtents ? dim : ink);
+        painter.setBrush(colors.ink);
         paintGraphics(painter, item->graphics);
     }
     painter.restore();
 }
-
 void ScenePainter::paintGraphics(QPainter& painter, const EntityGraphics& g)
 {
     if (!g.box)
@@ -103,28 +100,23 @@ void ScenePainter::paintArc(QPainter& painter, const ArcGraphic& arc)
 
 void ScenePainter::paintText(QPainter& painter, const TextGraphic& text)
 {
-    const editor::Affine2 toScreen = text.place.then(m_toScreen);
-    // How tall the text stands on the screen: its up side, mapped.
-    const double pixels = std::hypot(toScreen.b, toScreen.d) * text.height;
-    if (pixels < GREEKED_BELOW_PIXELS) {
-        const Vec2 from = toScreen.apply({0.0, text.height / 2.0}), to = toScreen.apply({text.width, text.height / 2.0});
-        painter.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
+    if (text.height() * m_mapping.scale < GREEKED_BELOW_PIXELS) {
+        const Vec2 from = (text.corners[0] + text.corners[3]) * 0.5, to = (text.corners[1] + text.corners[2]) * 0.5;
+        painter.drawLine(m_mapping.toScreen(from), m_mapping.toScreen(to));
         return;
     }
-    const QFontMetricsF metrics(m_font);
-    const double advance = metrics.horizontalAdvance(text.text);
-    const double cap = metrics.capHeight();
-    if (!(advance > 0.0) || !(cap > 0.0))
+    const render::TextLayout* layout = m_scene.layoutOf(text);
+    if (!layout)
         return;
-    // Font space (y down, baseline at 0) → the text's own space, stretched to its box.
-    const editor::Affine2 fontToText{text.width / advance, 0.0, 0.0, -text.height / cap, 0.0, 0.0};
+    const QPen pen = painter.pen();
+    const QBrush brush = painter.brush();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setTransform(asTransform(fontToText.then(toScreen)), false);
-    painter.setFont(m_font);
-    painter.drawText(QPointF(0.0, 0.0), text.text);
+    render::QPainterTextPainter glyphs(painter, m_toScreen, pen.color());
+    render::paintText(*layout, glyphs);
     painter.restore();
+    painter.setPen(pen);
+    painter.setBrush(brush);
 }
 
 }  // namespace wb::gui

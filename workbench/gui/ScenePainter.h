@@ -1,11 +1,11 @@
 // Draws graphics onto a QPainter through a view mapping. Anything smaller than a pixel is drawn
 // as a pixel (it is never lost at a small scale); text shorter than a few pixels is drawn as a
-// stroke along its line, larger text with a plain font fitted into the text's box.
+// stroke along its line, larger text with its glyphs as the renderer lays them out.
 #pragma once
 #include <QColor>
-#include <QFont>
 #include <QPolygonF>
 #include <QRect>
+#include <QTransform>
 
 #include "workbench/gui/Graphics.h"
 #include "workbench/gui/ViewMapping.h"
@@ -26,10 +26,11 @@ class ScenePainter {
 public:
     static constexpr double GREEKED_BELOW_PIXELS = 4.0;
 
-    explicit ScenePainter(const ViewMapping& mapping);
+    // The scene lays out the glyphs of texts drawn large enough to read.
+    ScenePainter(const ViewMapping& mapping, const Scene& scene);
 
     // Clears `area` (screen pixels) and draws the part of the scene that falls into it.
-    void paintArea(QPainter& painter, const Scene& scene, const QRect& area, const DrawingColors& colors);
+    void paintArea(QPainter& painter, const QRect& area, const DrawingColors& colors);
     // One entity's graphics in the painter's current pen (highlighting, rubber-band copies).
     void paintGraphics(QPainter& painter, const EntityGraphics& graphics);
 
@@ -39,9 +40,9 @@ private:
     void paintText(QPainter& painter, const TextGraphic& text);
 
     ViewMapping m_mapping;
-    editor::Affine2 m_toScreen;
+    const Scene& m_scene;
+    QTransform m_toScreen;
     QPolygonF m_buffer;
-    QFont m_font;
 };
 
 }  // namespace wb::gui

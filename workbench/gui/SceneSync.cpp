@@ -25,7 +25,7 @@ SceneChange SceneSync::rebuild()
     m_regens = display.regenCount();
     m_layers = drawing.impl().layers().revision();
     drawing.impl().takeModified();
-    m_scene.rebuild(drawing.impl(), m_space, m_host.variables().real("TEXTSIZE"));
+    m_scene.rebuild(drawing, m_space);
     return {true, {}};
 }
 
@@ -47,7 +47,7 @@ SceneChange SceneSync::sync()
         changed.push_back(id);
     if (changed.empty())
         return {};
-    return {false, m_scene.update(drawing.impl(), changed)};
+    return {false, m_scene.update(drawing, changed)};
 }
 
 }  // namespace wb::gui

@@ -1,23 +1,22 @@
-// TEXT, ATTDEF, ATTRIB and MTEXT as the view shows them until the renderer's text layout draws
-// them: each line of text placed in the box the editor estimates for picking, so what is seen
-// is what a pick finds. The %% codes and MTEXT format codes are reduced to plain characters.
+// TEXT, ATTDEF, ATTRIB, MTEXT and a dimension's own text as the view shows them: laid out by the
+// renderer, in the box it gives them; the glyphs are laid out again only when the text is drawn
+// large enough to read them (see Scene::layoutOf).
 #pragma once
-#include <string>
-
+#include "host/dbid.h"
 #include "workbench/gui/Graphics.h"
 
 class AcDbEntity;
 
+namespace wb::render {
+struct DrawingContext;
+}
+
 namespace wb::gui {
 
-// Adds the text lines of a text entity; false when the entity is not one. `inBlockDefinition`:
-// an attribute definition there shows its value only when it is constant.
-bool addTextGraphics(EntityGraphics& out, const AcDbEntity& entity, bool inBlockDefinition,
-                     double fallbackHeight, const Affine2& toWorld);
-
-// A single-line text string with its %% codes turned into the characters they stand for.
-QString shownText(const std::string& utf8);
-// The lines of MTEXT contents without their format codes.
-std::vector<QString> plainMTextLines(const std::string& utf8);
+// Adds the text of a text entity; false when the entity carries no text of its own. In a block
+// definition an attribute definition shows its value only when it is constant, and otherwise
+// nothing (the references' attributes show instead).
+bool addTextGraphics(EntityGraphics& out, AcDbObjectId id, const AcDbEntity& entity, bool inBlockDefinition,
+                     const Affine2& toWorld, const render::DrawingContext& context);
 
 }  // namespace wb::gui

@@ -37,7 +37,7 @@ protected:
                 addText(modelSpace(), {x, y, 0}, "Text " + std::to_string(i), i % 2 ? 8.0 : 1.0);
         }
         drawing().impl().takeModified();
-        scene.rebuild(drawing().impl(), modelSpace(), 2.5);
+        scene.rebuild(drawing(), modelSpace());
     }
 
     std::unique_ptr<DrawingView> view(wb::gui::Vec2 center)
@@ -91,7 +91,7 @@ TEST_F(DrawingViewTest, FlushedChangesRedrawnInPlaceEqualADrawingAfresh)
         line->points()[1].x += 15.0;
         drawing().impl().noteModified(lines[i]);
     }
-    kept->redrawBoxes(scene.update(drawing().impl(), drawing().impl().takeModified()));
+    kept->redrawBoxes(scene.update(drawing(), drawing().impl().takeModified()));
     const QImage updated = kept->snapshot();
     EXPECT_GT(differingPixels(updated, before), 0) << "the changes show";
     const int differing = differingPixels(updated, view({200, 200})->snapshot());

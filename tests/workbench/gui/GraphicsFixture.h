@@ -7,13 +7,16 @@
 #include "workbench/db/Stub.h"
 #include "workbench/gui/GraphicsBuilder.h"
 #include "workbench/gui/HiddenLayers.h"
+#include "workbench/render/DrawingContext.h"
+#include "workbench/render/FontLibrary.h"
 
 class GraphicsFixture : public EditorFixture {
 protected:
     wb::gui::BuiltGraphics built(AcDbObjectId id)
     {
         const wb::gui::HiddenLayers hidden(drawing().impl().layers());
-        return wb::gui::buildGraphics(drawing().impl(), id, 2.5, hidden);
+        const wb::render::DrawingContext text(drawing(), wb::render::FontLibrary::shared());
+        return wb::gui::buildGraphics(drawing().impl(), id, wb::gui::GraphicsSources{hidden, text});
     }
     wb::gui::EntityGraphics graphicsOf(AcDbObjectId id) { return built(id).graphics; }
 

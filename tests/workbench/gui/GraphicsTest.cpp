@@ -1,5 +1,5 @@
 // What the view draws of each kind of entity, with blocks placed: exact arcs where a placement
-// keeps circles round, text in the box picking uses, attributes and dimensions through their
+// keeps circles round, text in the renderer's box, attributes and dimensions through their
 // references, unknown types by their extents, and nothing of layers that are off.
 #include <gtest/gtest.h>
 
@@ -8,9 +8,8 @@
 
 #include "GraphicsFixture.h"
 #include "workbench/db/Access.h"
-#include "workbench/editor/TextBoxEstimate.h"
 #include "workbench/gui/GraphicsHitTest.h"
-#include "workbench/gui/TextGraphics.h"
+#include "workbench/render/TextExtents.h"
 
 using wb::db::Access;
 using wb::gui::EntityGraphics;
@@ -138,7 +137,7 @@ TEST_F(GraphicsTest, UnknownTypesAreDrawnByTheirExtents)
     ASSERT_EQ(e.dots.size(), 1u) << "one point is still shown";
 }
 
-TEST_F(GraphicsTest, TextFillsTheBoxPickingUses)
+TEST_F(GraphicsTest, TextIsShownInTheBoxTheRendererLaysItOutIn)
 {
     const AcDbObjectId id = addText(modelSpace(), {5, 5, 0}, "Ab%%d", 2.0);
     auto* text = AcDbText::cast(drawing().impl().peek(id));
@@ -146,13 +145,15 @@ TEST_F(GraphicsTest, TextFillsTheBoxPickingUses)
                           AcDbObjectId::kNull);
     const EntityGraphics g = graphicsOf(id);
     ASSERT_EQ(g.texts.size(), 1u);
-    EXPECT_EQ(g.texts[0].text, QStringLiteral("Ab°"));
-    const std::vector<Vec2> box = wb::editor::estimateTextBox(*text, Access::text(*text), 2.5);
-    const auto& t = g.texts[0];
-    expectNear(t.place.apply({0, 0}), box[0], "start of the baseline");
-    expectNear(t.place.apply({t.width, 0}), box[1], "end of the baseline");
-    expectNear(t.place.apply({t.width, t.height}), box[2], "top right");
-    EXPECT_EQ(wb::gui::distanceTo(g, (box[0] + box[2]) * 0.5), 0.0);
+    EXPECT_EQ(g.texts[0].entity, id);
+    const std::optional<wb::render::Quad> box = wb::render::textExtents(*text);
+    ASSERT_TRUE(box);
+    for (std::size_t i = 0; i < 4; ++i)
+        expectNear(g.texts[0].corners[i], {box->corners[i].x(), box->corners[i].y()}, "corner");
+    EXPECT_NEAR(g.texts[0].height(), 2.0, 0.5);
+    EXPECT_EQ(wb::gui::distanceTo(g, (g.texts[0].corners[0] + g.texts[0].corners[2]) * 0.5), 0.0);
+    ASSERT_EQ(g.grips.size(), 1u);
+    expectNear(g.grips[0], {5, 5}, "a text is grabbed at its insertion point");
 }
 
 TEST_F(GraphicsTest, ReferencesShowTheirBlocksNestedAndTheirVisibleAttributes)
@@ -170,7 +171,7 @@ TEST_F(GraphicsTest, ReferencesShowTheirBlocksNestedAndTheirVisibleAttributes)
     addEntity(outer, attributeDefinition());  // not constant: the reference's attribute shows instead
 
     const AcDbObjectId reference = addInsert(modelSpace(), outer, {100, 100, 0});
-    addAttribute(reference, {100, 105, 0}, "VALUE");
+    const AcDbObjectId visible = addAttribute(reference, {100, 105, 0}, "VALUE");
     const AcDbObjectId hidden = addAttribute(reference, {100, 110, 0}, "SECRET");
     Access::flags(*AcDbAttribute::cast(drawing().impl().peek(hidden))) = 1;
 
@@ -178,15 +179,15 @@ TEST_F(GraphicsTest, ReferencesShowTheirBlocksNestedAndTheirVisibleAttributes)
     ASSERT_EQ(b.graphics.polylines.size(), 1u);
     expectNear(b.graphics.polylines[0].points[0], {110, 100}, "nested line start");
     expectNear(b.graphics.polylines[0].points[1], {112, 100}, "nested line end, scaled");
-    ASSERT_EQ(b.graphics.texts.size(), 1u);
-    EXPECT_EQ(b.graphics.texts[0].text, QStringLiteral("VALUE"));
+    ASSERT_EQ(b.graphics.texts.size(), 1u) << "the invisible attribute and the definition show nothing";
+    EXPECT_EQ(b.graphics.texts[0].entity, visible);
     EXPECT_EQ(b.blocks.size(), 2u);
     ASSERT_EQ(b.graphics.grips.size(), 1u);
     expectNear(b.graphics.grips[0], {100, 100}, "a reference is grabbed at its insertion point");
 
     // In the space itself an attribute definition shows its tag.
     const AcDbObjectId loose = addEntity(modelSpace(), attributeDefinition());
-    EXPECT_EQ(graphicsOf(loose).texts.at(0).text, QStringLiteral("TAG"));
+    EXPECT_EQ(graphicsOf(loose).texts.at(0).entity, loose);
 }
 
 TEST_F(GraphicsTest, DimensionShowsItsBlock)
@@ -212,33 +213,6 @@ TEST_F(GraphicsTest, LayersThatAreOffAreLeftOutButLayerZeroInABlockFollowsItsRef
     drawing().impl().layers().set("0", {true, false});
     EXPECT_EQ(graphicsOf(reference).polylines.size(), 1u) << "only the line of layer 0 shows, on the reference's layer";
     EXPECT_TRUE(graphicsOf(zero).empty()) << "the same line seen on its own is on layer 0, which is off";
-}
-
-TEST(ShownText, PercentCodesBecomeTheirCharacters)
-{
-    const struct {
-        const char* utf8;
-        QString shown;
-    } cases[] = {
-        {"50%%d", QStringLiteral("50°")},
-        {"%%p0.5", QStringLiteral("±0.5")},
-        {"%%c20", QStringLiteral("⌀20")},
-        {"%%uunder%%u", QStringLiteral("under")},
-        {"100%%%", QStringLiteral("100%")},
-        {"%%177", QStringLiteral("±")},  // Windows-1251 byte 177
-        {"end%%", QStringLiteral("end%%")},
-        {"Привет", QStringLiteral("Привет")},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(wb::gui::shownText(c.utf8), c.shown) << c.utf8;
-}
-
-TEST(ShownText, MTextFormatCodesAreDroppedAndParagraphsSplitLines)
-{
-    const auto lines = wb::gui::plainMTextLines("{\\fArial|b1;Bold}\\Pnext\\~line \\S1^2; \\\\x");
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], QStringLiteral("Bold"));
-    EXPECT_EQ(lines[1], QStringLiteral("next line 1/2 \\x"));
 }
 
 TEST_F(GraphicsTest, WindowTakesWhatLiesInsideCrossingWhatItTouches)

@@ -28,9 +28,9 @@ protected:
     void rebuild()
     {
         drawing().impl().takeModified();
-        scene.rebuild(drawing().impl(), modelSpace(), 2.5);
+        scene.rebuild(drawing(), modelSpace());
     }
-    std::vector<Box> flush() { return scene.update(drawing().impl(), drawing().impl().takeModified()); }
+    std::vector<Box> flush() { return scene.update(drawing(), drawing().impl().takeModified()); }
     wb::db::ForeignEntity& foreign(AcDbObjectId id)
     {
         return *dynamic_cast<wb::db::ForeignEntity*>(drawing().impl().stubOf(id)->object.get());

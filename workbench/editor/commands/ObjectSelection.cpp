@@ -17,6 +17,8 @@
 #include "workbench/gui/GraphicsBuilder.h"
 #include "workbench/gui/GraphicsHitTest.h"
 #include "workbench/gui/HiddenLayers.h"
+#include "workbench/render/DrawingContext.h"
+#include "workbench/render/FontLibrary.h"
 
 namespace wb::editor {
 namespace {
@@ -36,12 +38,12 @@ std::vector<AcDbObjectId> inWindow(Host& host, const AcGePoint3d& firstUcs, cons
     const AcGePoint3d a = host.prompts().toWorld(firstUcs), b = host.prompts().toWorld(secondUcs);
     const Box window{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     const bool crossing = secondUcs.x < firstUcs.x;
-    const double fallback = host.variables().real("TEXTSIZE");
     const db::DatabaseImpl& db = host.drawing().impl();
     const gui::HiddenLayers hidden(db.layers());
+    const render::DrawingContext text(host.drawing(), render::FontLibrary::shared());
     std::vector<AcDbObjectId> out;
     for (AcDbObjectId id : liveEntitiesOfSpace(host)) {
-        const gui::EntityGraphics graphics = gui::buildGraphics(db, id, fallback, hidden).graphics;
+        const gui::EntityGraphics graphics = gui::buildGraphics(db, id, gui::GraphicsSources{hidden, text}).graphics;
         if (crossing ? gui::touches(graphics, window) : gui::liesInside(graphics, window))
             out.push_back(id);
     }
