@@ -65,7 +65,7 @@ bool CommandLine::takeTypedAhead(Terminator terminator, std::string& token, std:
     return true;
 }
 
-Reply CommandLine::ask(const std::string& prompt, Terminator terminator)
+Reply CommandLine::ask(const std::string& prompt, Terminator terminator, std::optional<AcGePoint3d> base)
 {
     Transcript& out = m_host.transcript();
     if (!m_arguments.empty()) {
@@ -98,7 +98,7 @@ Reply CommandLine::ask(const std::string& prompt, Terminator terminator)
             return {Reply::Kind::Text, token};
         }
         const input::Answer answer =
-            m_input ? m_input->nextAnswer({prompt, m_depth == 0}) : input::Answer::end();
+            m_input ? m_input->nextAnswer({prompt, m_depth == 0, base}) : input::Answer::end();
         if (out.takeInterrupted())
             out.write(prompt);
         switch (answer.kind) {

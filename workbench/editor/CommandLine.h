@@ -7,6 +7,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,9 @@ public:
     void run();
 
     // Shows a prompt (UTF-8) and takes its answer, echoed after it.
-    Reply ask(const std::string& prompt, Terminator terminator = Terminator::SpaceOrEnter);
+    // A point prompt gives its base point, for the window's rubber band.
+    Reply ask(const std::string& prompt, Terminator terminator = Terminator::SpaceOrEnter,
+              std::optional<AcGePoint3d> base = std::nullopt);
 
     // What was typed at "Command:": a command (with the "_" or "." prefix), or a system variable.
     // False when there is no such command.

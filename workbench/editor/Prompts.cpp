@@ -44,7 +44,9 @@ int Prompts::getPoint(const AcGePoint3d* base, const std::string& prompt, AcGePo
 {
     SystemVariables& variables = m_host.variables();
     for (;;) {
-        const Reply reply = m_host.commandLine().ask(prompt);
+        const Reply reply =
+            m_host.commandLine().ask(prompt, Terminator::SpaceOrEnter,
+                                     base ? std::optional<AcGePoint3d>(*base) : std::nullopt);
         if (!reply.isText())
             return RTCAN;
         if (reply.text.empty())

@@ -54,6 +54,11 @@ void CommandLineWidget::appendTranscript(std::string_view utf8)
     m_prompt->setText(m_openLine);
 }
 
+void CommandLineWidget::appendNote(const QString& text)
+{
+    m_history->appendHtml(QStringLiteral("<span style=\"color:gray\">%1</span>").arg(text.toHtmlEscaped()));
+}
+
 void CommandLineWidget::type(const QString& text)
 {
     m_input->insert(text);

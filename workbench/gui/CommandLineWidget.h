@@ -24,6 +24,8 @@ public:
     // Text written to the transcript (UTF-8): complete lines go to the history, the line still
     // open (the waiting prompt) stands before the input.
     void appendTranscript(std::string_view utf8);
+    // A line of the window's own above the session (a hint for the user), not the transcript's.
+    void appendNote(const QString& text);
     // Characters typed while the drawing had the focus continue the input line.
     void type(const QString& text);
     // Hands the input line over as if Enter had been pressed in it.

@@ -49,6 +49,7 @@ public:
     void setHighlighted(std::vector<AcDbObjectId> ids);
     const std::vector<AcDbObjectId>& highlighted() const { return m_highlighted; }
     void setRubberBandBase(std::optional<Vec2> base) { m_base = base; update(); }
+    std::optional<Vec2> rubberBandBase() const { return m_base; }
     void setOrtho(bool on) { m_ortho = on; update(); }
     void setPickBox(int halfPixels, bool shown);
     void setSelectionWindowStart(std::optional<Vec2> corner) { m_windowStart = corner; update(); }

@@ -80,6 +80,9 @@ WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::
     frame.addDockWidget(Qt::BottomDockWidgetArea, dock);
     frame.resizeDocks({dock}, {COMMAND_LINE_HEIGHT}, Qt::Vertical);
     frame.setStatusBar(m_status);
+    m_commandLine->appendNote(tr("Type a command below: CZD edits texts (or right-click a text), LINE and TEXT draw, "
+                                 "ERASE and MOVE change, U undoes. The middle button or the arrow keys pan, the wheel "
+                                 "zooms, F8 switches ORTHO."));
 
     MenuHandlers handlers;
     handlers.command = [this](const std::string& line) { typeCommand(line); };
@@ -232,6 +235,12 @@ void WorkbenchWindow::promptChanged(const input::Prompt* prompt)
     if (!atPrompt)
         m_selection.dropWindow();
     m_view->setSelectionWindowStart(m_selection.windowStart());
+    std::optional<editor::Vec2> base;
+    if (prompt && prompt->base) {
+        const AcGePoint3d world = m_host.prompts().toWorld(*prompt->base);
+        base = editor::Vec2{world.x, world.y};
+    }
+    m_view->setRubberBandBase(base);
 }
 
 void WorkbenchWindow::pointClicked(editor::Vec2 world)

@@ -2,13 +2,17 @@
 // session script. The editor asks for the next answer whenever a prompt waits; the source may
 // do other things first (a script's directives, the window's events) before it answers.
 #pragma once
+#include <optional>
 #include <string>
+
+#include "host/gept3d.h"
 
 namespace wb::input {
 
 struct Prompt {
     std::string text;       // UTF-8, as the command line shows it
     bool topLevel = false;  // the command line's own "Command:" prompt, no command running
+    std::optional<AcGePoint3d> base;  // a point prompt's base point (UCS): the window draws a rubber band
 };
 
 struct Answer {

@@ -35,8 +35,8 @@ class GuiInputSourceTest : public ::testing::Test {
 protected:
     bool queued = false;
     GuiInputSource source{[this] { return queued; }};
-    Prompt command{"\nCommand: ", true};
-    Prompt point{"\nSpecify first point: ", false};
+    Prompt command{"\nCommand: ", true, {}};
+    Prompt point{"\nSpecify first point: ", false, {}};
 };
 
 TEST_F(GuiInputSourceTest, AnswersGivenBeforeAPromptWaitInOrder)

@@ -242,6 +242,9 @@ TEST_F(WindowSession, LinesDrawnWithTheMouseShowAndUndoTakesThemBack)
         {"second point", [&] { return atPrompt("next point"); },
          [&] {
              to = from + QPoint(300, 100);
+             const auto base = window->view().rubberBandBase();
+             ASSERT_TRUE(base) << "a rubber band runs from the first point";
+             EXPECT_NEAR(base->x, window->view().pointAt(from).x, window->view().pickAperture());
              QTest::mouseMove(&window->view(), to - QPoint(40, 20));
              screenshot("02-line-rubber-band");
              QTest::mouseClick(&window->view(), Qt::LeftButton, {}, to);

@@ -24,7 +24,8 @@ PointAnswer askPoint(Host& host, const AcGePoint3d* base, const std::string& pro
 {
     SystemVariables& variables = host.variables();
     for (;;) {
-        const Reply reply = host.commandLine().ask(prompt);
+        const Reply reply = host.commandLine().ask(prompt, Terminator::SpaceOrEnter,
+                                                   base ? std::optional<AcGePoint3d>(*base) : std::nullopt);
         if (!reply.isText())
             return {};
         if (reply.text.empty())

@@ -243,5 +243,9 @@
         <source>&lt;p&gt;&lt;b&gt;Zendry&lt;/b&gt; workbench&lt;/p&gt;&lt;p&gt;A drawing host for the Zendry text editor: open a DXF drawing, type &lt;b&gt;CZD&lt;/b&gt; or right-click a text to edit it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Рабочее место &lt;b&gt;Зендри&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Чертёжная среда для текстового редактора Зендри: откройте чертёж DXF, наберите &lt;b&gt;CZD&lt;/b&gt; или щёлкните текст правой кнопкой, чтобы его отредактировать.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Type a command below: CZD edits texts (or right-click a text), LINE and TEXT draw, ERASE and MOVE change, U undoes. The middle button or the arrow keys pan, the wheel zooms, F8 switches ORTHO.</source>
+        <translation>Введите команду ниже: CZD редактирует тексты (или щёлкните текст правой кнопкой), LINE и TEXT рисуют, ERASE и MOVE изменяют, U отменяет. Средняя кнопка или стрелки сдвигают вид, колесо масштабирует, F8 включает ОРТО.</translation>
+    </message>
 </context>
 </TS>
