@@ -27,7 +27,7 @@ ViewState initialView(Host& host)
         return {{center.x, center.y}, size};
     }
     const AcDbObjectId space = host.variables().integer("TILEMODE") == 0 ? db.paperSpace() : db.modelSpace();
-    if (const auto box = extentsOf(db, space, host.variables().real("TEXTSIZE")))
+    if (const auto box = extentsOf(db, space))
         return viewOfBox(host.view(), *box);
     return ViewState{};
 }

@@ -5,7 +5,7 @@
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/ForeignEntity.h"
-#include "workbench/editor/TextBoxEstimate.h"
+#include "workbench/render/TextExtents.h"
 
 namespace wb::editor {
 namespace {
@@ -36,27 +36,34 @@ std::vector<Shape> foreignShapes(const db::ForeignEntity& entity)
     return {Shape{Shape::Kind::Path, points, 0.0}};
 }
 
-Shape outline(std::vector<Vec2> points) { return Shape{Shape::Kind::Outline, std::move(points), 0.0}; }
+// The text's box as the renderer draws it; nothing for text that shows nothing (an empty string
+// has a box without width, an invisible attribute none at all).
+std::vector<Shape> textShapes(const AcDbEntity& entity, bool showsValue)
+{
+    const std::optional<render::Quad> box = render::textExtents(entity, render::FontLibrary::shared(), showsValue);
+    if (!box)
+        return {};
+    const auto& c = box->corners;
+    if (c[0] == c[1])
+        return {};
+    std::vector<Vec2> points;
+    for (const QPointF& corner : c)
+        points.push_back({corner.x(), corner.y()});
+    return {Shape{Shape::Kind::Outline, std::move(points), 0.0}};
+}
 
 }  // namespace
 
-std::vector<Shape> leafShapes(const AcDbEntity& entity, bool inBlockDefinition, double fallbackTextHeight)
+std::vector<Shape> leafShapes(const AcDbEntity& entity, bool inBlockDefinition)
 {
     if (const auto* attdef = AcDbAttributeDefinition::cast(&entity)) {
+        // In a block only constant definitions are drawn (with their value); elsewhere the tag.
         if (inBlockDefinition && !attdef->isConstant())
             return {};
-        const std::string& shown = inBlockDefinition ? db::Access::text(*attdef) : db::Access::tag(*attdef);
-        auto box = estimateTextBox(*attdef, shown, fallbackTextHeight);
-        return box.empty() ? std::vector<Shape>{} : std::vector<Shape>{outline(std::move(box))};
+        return textShapes(entity, inBlockDefinition);
     }
-    if (const auto* text = AcDbText::cast(&entity)) {
-        auto box = estimateTextBox(*text, db::Access::text(*text), fallbackTextHeight);
-        return box.empty() ? std::vector<Shape>{} : std::vector<Shape>{outline(std::move(box))};
-    }
-    if (const auto* mtext = AcDbMText::cast(&entity)) {
-        auto box = estimateMTextBox(*mtext, fallbackTextHeight);
-        return box.empty() ? std::vector<Shape>{} : std::vector<Shape>{outline(std::move(box))};
-    }
+    if (AcDbText::cast(&entity) || AcDbMText::cast(&entity) || AcDbDimension::cast(&entity))
+        return textShapes(entity, false);
     if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(&entity))
         return foreignShapes(*foreign);
     return {};

@@ -10,6 +10,7 @@
 #include "workbench/editor/DocumentManager.h"
 #include "workbench/editor/DrawingView.h"
 #include "workbench/editor/EditorReactors.h"
+#include "workbench/editor/FontSupport.h"
 #include "workbench/editor/HostCommands.h"
 #include "workbench/editor/ModuleLoader.h"
 #include "workbench/editor/OpenFailureMessages.h"
@@ -52,6 +53,7 @@ Host::Host()
       m_dynamicLinker(nullptr),
       m_modules(std::make_unique<ModuleLoader>(*this)),
       m_systemRegistry(std::make_unique<SystemRegistry>(*this)),
+      m_fonts(std::make_unique<FontSupport>(*m_supportPath, *m_transcript)),
       m_previous(currentHost())
 {
     m_dynamicLinker = std::make_unique<DynamicLinker>(*m_modules);
@@ -66,6 +68,9 @@ Host::~Host()
 {
     // Modules take down what they registered while every service still exists.
     m_modules->unloadAll();
+    m_fonts.reset();
+    if (m_previous)
+        m_previous->m_fonts->connect();
     currentHost() = m_previous;
 }
 

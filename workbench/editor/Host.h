@@ -19,6 +19,7 @@ class Display;
 class DocumentManager;
 class DynamicLinker;
 class EditorReactors;
+class FontSupport;
 class ModuleLoader;
 class PickFirst;
 class Prompts;
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<DynamicLinker> m_dynamicLinker;
     std::unique_ptr<ModuleLoader> m_modules;
     std::unique_ptr<SystemRegistry> m_systemRegistry;
+    std::unique_ptr<FontSupport> m_fonts;
     Host* m_previous = nullptr;
 };
 

@@ -15,7 +15,7 @@ constexpr int MAX_NESTING = 32;
 
 class Walker {
 public:
-    Walker(const db::DatabaseImpl& db, double fallbackTextHeight) : m_db(db), m_fallback(fallbackTextHeight) {}
+    explicit Walker(const db::DatabaseImpl& db) : m_db(db) {}
 
     // Visits every shape of an entity in world coordinates; the visitor returns true to stop.
     using Visit = std::function<bool(const Shape&, const Pick&)>;
@@ -58,10 +58,18 @@ public:
             };
             if (m_db.isResident(dimension->dimBlockId()))
                 return walkBlock(dimension->dimBlockId(), toWorld, true, depth + 1, asDimension, lastFirst);
-            const AcGePoint3d at = db::Access::textPosition(*dimension);
-            return visit(transformed(Shape{Shape::Kind::Dot, {{at.x, at.y}}, 0.0}, toWorld), Pick{id, {}, {}, toWorld});
+            // Without its block a dimension is its text; one that shows none, its text position.
+            std::vector<Shape> shapes = leafShapes(*dimension, inDefinition);
+            if (shapes.empty()) {
+                const AcGePoint3d at = db::Access::textPosition(*dimension);
+                shapes.push_back(Shape{Shape::Kind::Dot, {{at.x, at.y}}, 0.0});
+            }
+            for (const Shape& shape : shapes)
+                if (visit(transformed(shape, toWorld), Pick{id, {}, {}, toWorld}))
+                    return true;
+            return false;
         }
-        for (const Shape& shape : leafShapes(*entity, inDefinition, m_fallback))
+        for (const Shape& shape : leafShapes(*entity, inDefinition))
             if (visit(transformed(shape, toWorld), Pick{id, {}, {}, toWorld}))
                 return true;
         return false;
@@ -69,15 +77,13 @@ public:
 
 private:
     const db::DatabaseImpl& m_db;
-    double m_fallback;
 };
 
 }  // namespace
 
-std::optional<Pick> pickAt(const db::DatabaseImpl& db, AcDbObjectId space, Vec2 world, double aperture,
-                           double fallbackTextHeight)
+std::optional<Pick> pickAt(const db::DatabaseImpl& db, AcDbObjectId space, Vec2 world, double aperture)
 {
-    const Walker walker(db, fallbackTextHeight);
+    const Walker walker(db);
     std::optional<Pick> found;
     const std::vector<AcDbObjectId>& ids = db.entitiesOf(space);
     for (auto it = ids.rbegin(); it != ids.rend() && !found; ++it) {
@@ -96,9 +102,9 @@ std::optional<Pick> pickAt(const db::DatabaseImpl& db, AcDbObjectId space, Vec2 
     return found;
 }
 
-std::optional<Box> extentsOf(const db::DatabaseImpl& db, AcDbObjectId space, double fallbackTextHeight)
+std::optional<Box> extentsOf(const db::DatabaseImpl& db, AcDbObjectId space)
 {
-    const Walker walker(db, fallbackTextHeight);
+    const Walker walker(db);
     std::optional<Box> box;
     walker.walkBlock(space, Affine2{}, false, 0,
                      [&](const Shape& shape, const Pick&) {

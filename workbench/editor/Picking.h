@@ -23,10 +23,9 @@ struct Pick {
     Affine2 toWorld;                       // the innermost block's coordinates → world
 };
 
-std::optional<Pick> pickAt(const db::DatabaseImpl& db, AcDbObjectId space, Vec2 world, double aperture,
-                           double fallbackTextHeight);
+std::optional<Pick> pickAt(const db::DatabaseImpl& db, AcDbObjectId space, Vec2 world, double aperture);
 
 // The box around everything in a space, when anything there has extents.
-std::optional<Box> extentsOf(const db::DatabaseImpl& db, AcDbObjectId space, double fallbackTextHeight);
+std::optional<Box> extentsOf(const db::DatabaseImpl& db, AcDbObjectId space);
 
 }  // namespace wb::editor

@@ -73,8 +73,7 @@ std::optional<Pick> Prompts::pickAtUcsPoint(const AcGePoint3d& ucs) const
     Host& host = m_host;
     const AcGePoint3d world = toWorld(ucs);
     const double aperture = host.variables().integer("PICKBOX") * host.view().pixelSize();
-    return wb::editor::pickAt(host.drawing().impl(), currentSpace(host), {world.x, world.y}, aperture,
-                  host.variables().real("TEXTSIZE"));
+    return wb::editor::pickAt(host.drawing().impl(), currentSpace(host), {world.x, world.y}, aperture);
 }
 
 int Prompts::pickHere(const AcGePoint3d& ucs, EntityPick& result)

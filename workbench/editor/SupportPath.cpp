@@ -7,8 +7,8 @@
 
 #include "workbench/platform/ProcessRegistry.h"
 
-#ifndef ZENDRY_DATA_DIR_REL
-#error "ZENDRY_DATA_DIR_REL names the data folder relative to the executable's folder"
+#if !defined(ZENDRY_DATA_DIR_REL) || !defined(ZENDRY_INSTALLED_DATA_DIR_REL)
+#error "ZENDRY_DATA_DIR_REL and ZENDRY_INSTALLED_DATA_DIR_REL name the data folder of a build tree and of an install, relative to the executable's folder"
 #endif
 
 namespace wb::editor {
@@ -53,10 +53,25 @@ fs::path SupportPath::dataFolder()
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec)
         return {};
-    return (exe.parent_path() / ZENDRY_DATA_DIR_REL).lexically_normal();
+    const fs::path buildTree = (exe.parent_path() / ZENDRY_DATA_DIR_REL).lexically_normal();
+    if (fs::is_directory(buildTree, ec))
+        return buildTree;
+    return (exe.parent_path() / ZENDRY_INSTALLED_DATA_DIR_REL).lexically_normal();
 }
 
-void SupportPath::addFolder(const fs::path& folder) { m_added.push_back(fs::absolute(folder)); }
+void SupportPath::addFolder(const fs::path& folder)
+{
+    m_added.push_back(fs::absolute(folder));
+    if (m_changed)
+        m_changed();
+}
+
+void SupportPath::setDrawingFolder(fs::path folder)
+{
+    m_drawingFolder = std::move(folder);
+    if (m_changed)
+        m_changed();
+}
 
 std::vector<fs::path> SupportPath::folders() const
 {

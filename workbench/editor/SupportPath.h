@@ -1,11 +1,12 @@
-// The support path acedFindFile searches, in this order: the installed data folder (found
-// relative to the executable), the folders of $ZENDRY_SUPPORT (':'-separated), the folders of the
+// The support path acedFindFile searches, in this order: the data folder (found relative to the
+// executable: the build tree's data/, else the install's share/zendry), the folders of $ZENDRY_SUPPORT (':'-separated), the folders of the
 // settings (registry value SupportPath, ';'-separated, under HKEY_CURRENT_USER\SOFTWARE\Zendry)
 // and those a session added, then the drawing's folder and the current folder. The program's own
 // files therefore win over a file of the same name planted beside a drawing. File names match
 // without regard to case, as on the host family's file system; the path found is the real one.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@ public:
     static std::filesystem::path dataFolder();
 
     void addFolder(const std::filesystem::path& folder);
-    void setDrawingFolder(std::filesystem::path folder) { m_drawingFolder = std::move(folder); }
+    void setDrawingFolder(std::filesystem::path folder);
+    // Told after every change of the folders above (the font library follows the path).
+    void setChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 
     std::vector<std::filesystem::path> folders() const;
     // A name with a folder part is looked for there only.
@@ -27,6 +30,7 @@ public:
 private:
     std::vector<std::filesystem::path> m_added;
     std::filesystem::path m_drawingFolder;
+    std::function<void()> m_changed;
 };
 
 // The entry of `folder` whose name equals `name` without regard to case (an exact match first).

@@ -45,7 +45,7 @@ Box limits(Host& host)
 
 std::optional<Box> extents(Host& host)
 {
-    return extentsOf(host.drawing().impl(), currentSpace(host), host.variables().real("TEXTSIZE"));
+    return extentsOf(host.drawing().impl(), currentSpace(host));
 }
 
 void zoomWindow(Host& host, const AcGePoint3d& first)

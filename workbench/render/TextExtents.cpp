@@ -5,13 +5,13 @@
 
 namespace wb::render {
 
-std::optional<Quad> textExtents(const AcDbEntity& entity, FontLibrary& fonts)
+std::optional<Quad> textExtents(const AcDbEntity& entity, FontLibrary& fonts, bool definitionShowsValue)
 {
     const AcDbDatabase* database = entity.database();
     if (!database)
         return std::nullopt;
     const DrawingContext context(*database, fonts);
-    const std::optional<TextLayout> layout = layoutEntityText(entity, context);
+    const std::optional<TextLayout> layout = layoutEntityText(entity, context, definitionShowsValue);
     if (!layout)
         return std::nullopt;
     return layout->box;

@@ -12,7 +12,9 @@ namespace wb::render {
 
 // The rotated box of the text of a TEXT, ATTDEF, ATTRIB, MTEXT or dimension in its drawing;
 // nullopt for other entities, invisible attributes, a dimension showing no text and entities
-// outside any drawing.
-std::optional<Quad> textExtents(const AcDbEntity& entity, FontLibrary& fonts = FontLibrary::shared());
+// outside any drawing. `definitionShowsValue`: an ATTDEF measured with its value, as a constant
+// attribute of a referenced block is drawn, instead of its tag.
+std::optional<Quad> textExtents(const AcDbEntity& entity, FontLibrary& fonts = FontLibrary::shared(),
+                                bool definitionShowsValue = false);
 
 }  // namespace wb::render

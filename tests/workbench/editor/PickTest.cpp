@@ -1,13 +1,16 @@
 // Entity picks at typed points: what acedNEntSelP and acedEntSel give back for entities of the
-// space, inside (nested) block references, inside dimensions and on attributes, and how misses,
-// Enter and Escape come back.
+// space, inside (nested) block references, inside dimensions and on attributes, texts by the box
+// they are drawn in, and how misses, Enter and Escape come back.
 #include "EditorFixture.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "host/acedads.h"
 #include "host/acutads.h"
+#include "workbench/db/DatabaseImpl.h"
 #include "workbench/editor/SystemVariables.h"
+#include "workbench/render/TextExtents.h"
 
 namespace {
 
@@ -27,6 +30,14 @@ std::vector<AcDbObjectId> stackOf(resbuf* stack)
     }
     acutRelRb(stack);
     return out;
+}
+
+std::string typedPoint(const QPointF& p)
+{
+    std::ostringstream out;
+    out.precision(17);
+    out << p.x() << ',' << p.y();
+    return out.str();
 }
 
 struct NestedPick {
@@ -180,6 +191,43 @@ TEST_F(Picks, PickBoxFollowsTheViewAndTheUcsOrigin)
     // Typed points are in the UCS: with its origin at (10, 10) the text is at (1, 1).
     host.variables().put("UCSORG", AcGePoint3d(10, 10, 0));
     EXPECT_EQ(nentsel("1,1").entity, text);
+}
+
+TEST_F(Picks, TextIsPickedInsideTheBoxItIsDrawnInAndNotPastItsEnd)
+{
+    // A row of narrow letters: a guess of an average letter width would reach far past its end.
+    const std::string narrow = "iiiiiiii";
+    const double height = 2.5, guessedLength = 0.8 * height * narrow.size();
+    // 3 pixels of 297 / 600 units.
+    const double aperture = 3 * 297.0 / 600.0;
+    struct Case {
+        const char* name;
+        AcGePoint3d at;
+        double rotation;
+    };
+    for (const Case& c : {Case{"along the x axis", {100, 100, 0}, 0.0},
+                          Case{"turned a quarter", {-100, 100, 0}, std::acos(-1.0) / 2}}) {
+        SCOPED_TRACE(c.name);
+        const AcDbObjectId text = addText(modelSpace(), c.at, narrow, height);
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(entity, text, AcDb::kForWrite), Acad::eOk);
+        AcDbText::cast(entity)->setRotation(c.rotation);
+        entity->close();
+
+        const auto box = wb::render::textExtents(*AcDbEntity::cast(drawing().impl().peek(text)));
+        ASSERT_TRUE(box.has_value());
+        const auto& [bottomLeft, bottomRight, topRight, topLeft] = box->corners;
+        const QPointF run = bottomRight - bottomLeft;
+        const double length = std::hypot(run.x(), run.y());
+        ASSERT_LT(length + aperture + 1.0, guessedLength);
+        const QPointF along = run / length;
+        const QPointF endMiddle = (bottomRight + topRight) / 2;
+
+        const NestedPick inside = nentsel(typedPoint(endMiddle - along * 0.3));
+        EXPECT_EQ(inside.status, RTNORM);
+        EXPECT_EQ(inside.entity, text);
+        EXPECT_EQ(nentsel(typedPoint(endMiddle + along * (aperture + 0.3))).status, RTERROR);
+    }
 }
 
 }  // namespace
