@@ -1,48 +1,19 @@
-// The editing panel opened on a new line of the workbench's drawing, as the command opens it
-// (without its modal loop: the test drives the panel through its keys and controls), with the
-// host's prompts answered from a script.
+// The panel fixture with what the line tests do to the panel as a user would: text typed, keys
+// pressed where the focus is, boxes replaced; and what they read back: positions, the entities made.
 #pragma once
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
-#include <memory>
 #include <vector>
 
-#include "addon_host_test.h"
-#include "dialog/dialog_toolbar.h"
-#include "dialog/zendry_dlg.h"
-#include "drawing/create_text.h"
-#include "drawing/current_text.h"
 #include "host/acedads.h"
+#include "panel_test.h"
 #include "resources/resource_ids.h"
 #include "tools/cp1251_qstring.h"
 #include "workbench/db/DatabaseImpl.h"
 
-class LinePanelTest : public AddonHostTest {
+class LinePanelTest : public PanelTest {
  protected:
-  LinePanelTest() {
-    CurrentText = CurrentTextRecord{};
-    NextLineOffset = NextLineOffsetRecord{};
-  }
-
-  // A new empty TEXT at a point given in the current UCS, as the command's point prompt makes it.
-  AcDbObjectId NewLine(AcGePoint3d at = {10, 10, 0}) {
-    CurrentText.position = at;
-    CurrentText.text.clear();
-    CreateText("");
-    return InHand();
-  }
-
-  CZendryDlg& Open() {
-    m_panel = std::make_unique<CZendryDlg>(nullptr);
-    m_panel->show();
-    m_panel->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(m_panel.get()));
-    m_panel->m_editText->setFocus();
-    QApplication::processEvents();
-    return *m_panel;
-  }
-
   // Typing into the text line; Cyrillic included, which QTest::keyClicks cannot send.
   void Type(const QString& text) {
     for (const QChar c : text) {
@@ -65,16 +36,6 @@ class LinePanelTest : public AddonHostTest {
     m_panel->m_editText->setFocus();
   }
 
-  AcDbObjectId InHand() const {
-    AcDbObjectId id;
-    acdbGetObjectId(id, CurrentText.entityName);
-    return id;
-  }
-
-  std::string TextOf(AcDbObjectId id) {
-    return Peek<AcDbText>(id, [](const AcDbText& t) { return t.textString(); });
-  }
-
   AcGePoint3d PositionOf(AcDbObjectId id) {
     return Peek<AcDbText>(id, [](const AcDbText& t) { return t.position(); });
   }
@@ -89,10 +50,6 @@ class LinePanelTest : public AddonHostTest {
     }
     return out;
   }
-
-  CDialogToolBar& Toolbar() { return *m_panel->m_wndToolBar; }
-
-  std::unique_ptr<CZendryDlg> m_panel;
 };
 
 // Points compared to the precision the boxes and offsets carry.

@@ -7,14 +7,14 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "panel_tools_test.h"
+#include "panel_test.h"
 #include "workbench/platform/ProcessKeyboard.h"
 #include "workbench/platform/SettableKeyboard.h"
 #include "workbench/platform/X11Keyboard.h"
 
 namespace {
 
-class X11IndicatorsTest : public PanelToolsTest {
+class X11IndicatorsTest : public PanelTest {
  protected:
   void SetUp() override {
     auto keyboard = std::getenv("DISPLAY") != nullptr ? wb::platform::openX11Keyboard(nullptr) : nullptr;

@@ -1,5 +1,6 @@
 // An editing panel opened on a text of the workbench's drawing, shown and active, as the
 // command would open it (without its modal loop, which a test drives through QTest instead).
+// Header only: for the test programs that link the add-on.
 #pragma once
 #include <QApplication>
 #include <QTest>
@@ -19,7 +20,7 @@ class PanelTest : public AddonHostTest {
     NextLineOffset = NextLineOffsetRecord{};
   }
 
-  // A new empty TEXT at a point, as the command makes it.
+  // A new empty TEXT at a point given in the current UCS, as the command's point prompt makes it.
   AcDbObjectId NewLine(AcGePoint3d at = {10, 10, 0}) {
     CurrentText.position = at;
     CurrentText.text.clear();
