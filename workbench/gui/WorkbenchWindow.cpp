@@ -10,8 +10,6 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QShortcut>
-#include <cstdio>
-#include <filesystem>
 
 #include "host/dbmain.h"
 #include "workbench/db/DatabaseImpl.h"
@@ -25,7 +23,6 @@
 #include "workbench/editor/PickFirst.h"
 #include "workbench/editor/Prompts.h"
 #include "workbench/editor/RealToString.h"
-#include "workbench/editor/SupportPath.h"
 #include "workbench/editor/SystemVariables.h"
 #include "workbench/editor/Transcript.h"
 #include "workbench/gui/CommandLineWidget.h"
@@ -37,7 +34,6 @@
 #include "workbench/gui/StatusBar.h"
 #include "workbench/gui/WindowSettings.h"
 #include "workbench/input/GuiInputSource.h"
-#include "workbench/render/FontLibrary.h"
 
 namespace wb::gui {
 namespace {
@@ -114,9 +110,6 @@ WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::
 
 WorkbenchWindow::~WorkbenchWindow()
 {
-    render::FontLibrary::shared().setMessageSink([](const std::string& message) {
-        std::fprintf(stderr, "zendry: %s\n", message.c_str());
-    });
     m_host.transcript().setSink({});
     m_host.display().setRepaint({});
     m_input.setPromptObserver({});
@@ -125,13 +118,6 @@ WorkbenchWindow::~WorkbenchWindow()
 void WorkbenchWindow::hookHost()
 {
     m_host.transcript().setSink([this](std::string_view text) { m_commandLine->appendTranscript(text); });
-    // Fonts are found along the host's support path; a missing one is said on the command line.
-    std::vector<std::string> folders;
-    for (const std::filesystem::path& folder : m_host.supportPath().folders())
-        folders.push_back(folder.string());
-    render::FontLibrary& fonts = render::FontLibrary::shared();
-    fonts.setSupportFolders(std::move(folders));
-    fonts.setMessageSink([this](const std::string& message) { m_host.transcript().block(message + "\n"); });
     m_host.display().setRepaint([this] {
         refresh();
         m_view->repaint();
