@@ -5,6 +5,7 @@ The script NAME.zs sits beside NAME.out, the exact standard output expected. Hea
 the script say the rest:
     # expect-exit: N        the exit status (0 when not given)
     # expect-stderr: TEXT   a line standard error must hold (any number of these)
+    # expect-stderr-lacks: TEXT   text standard error must not hold anywhere (any number of these)
     # args: ...             zendry's options before --script (default: --no-addon)
     # scratch: FILE ...     the session runs in a temporary folder holding a copy of the script and
                             of these files (paths relative to the script), so what it saves stays there
@@ -20,7 +21,7 @@ import tempfile
 
 
 def headers(script):
-    found = {"exit": 0, "stderr": [], "args": ["--no-addon"], "scratch": None}
+    found = {"exit": 0, "stderr": [], "stderr_lacks": [], "args": ["--no-addon"], "scratch": None}
     with open(script, encoding="utf-8") as lines:
         for line in lines:
             if not line.startswith("#"):
@@ -31,6 +32,8 @@ def headers(script):
                 found["exit"] = int(value)
             elif key == "expect-stderr":
                 found["stderr"].append(value)
+            elif key == "expect-stderr-lacks":
+                found["stderr_lacks"].append(value)
             elif key == "args":
                 found["args"] = value.split()
             elif key == "scratch":
@@ -70,6 +73,9 @@ def main():
     for line in expected["stderr"]:
         if line not in run.stderr.splitlines():
             failures.append(f"standard error lacks the line: {line}")
+    for text in expected["stderr_lacks"]:
+        if text in run.stderr:
+            failures.append(f"standard error holds: {text}")
     if failures:
         print(f"{name}:", *failures, "standard error was:", run.stderr, sep="\n")
         return 1
