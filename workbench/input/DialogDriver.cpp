@@ -109,6 +109,21 @@ Refusal noDialog() { return std::string("no dialog is open"); }
 
 Refusal missing(int id) { return "the dialog has no control " + std::to_string(id); }
 
+// The open dialog's control `id` when a user could act on it; otherwise null, with why not.
+QWidget* usableControl(int id, Refusal& why)
+{
+    if (!DialogDriver::openDialog()) {
+        why = noDialog();
+        return nullptr;
+    }
+    QWidget* w = DialogDriver::control(id);
+    if (!w)
+        why = missing(id);
+    else if (!w->isEnabled())
+        why = "control " + std::to_string(id) + " is disabled";
+    return why ? nullptr : w;
+}
+
 QRect arrowRect(QToolButton& button)
 {
     QStyleOptionToolButton option;
@@ -191,13 +206,10 @@ Refusal DialogDriver::escape()
 
 Refusal DialogDriver::focus(int id)
 {
-    if (!openDialog())
-        return noDialog();
-    QWidget* w = control(id);
+    Refusal why;
+    QWidget* w = usableControl(id, why);
     if (!w)
-        return missing(id);
-    if (!w->isEnabled())
-        return "control " + std::to_string(id) + " is disabled";
+        return why;
     activate(w->window());
     w->setFocus(Qt::OtherFocusReason);
     return std::nullopt;
@@ -205,13 +217,10 @@ Refusal DialogDriver::focus(int id)
 
 Refusal DialogDriver::click(int id)
 {
-    if (!openDialog())
-        return noDialog();
-    QWidget* w = control(id);
+    Refusal why;
+    QWidget* w = usableControl(id, why);
     if (!w)
-        return missing(id);
-    if (!w->isEnabled())
-        return "control " + std::to_string(id) + " is disabled";
+        return why;
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->click();
         return std::nullopt;
