@@ -4,6 +4,7 @@
 
 #include "host/dbents.h"
 #include "host/dbsymtb.h"
+#include "tests/workbench/db/ModelSpace.h"
 #include "workbench/db/DatabaseImpl.h"
 
 class DbFixture : public ::testing::Test {
@@ -11,19 +12,7 @@ protected:
     void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(&db); }
     void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 
-    AcDbObjectId appendToModelSpace(AcDbEntity* entity)
-    {
-        AcDbBlockTable* table = nullptr;
-        EXPECT_EQ(db.getSymbolTable(table, AcDb::kForRead), Acad::eOk);
-        AcDbBlockTableRecord* space = nullptr;
-        EXPECT_EQ(table->getAt("*Model_Space", space, AcDb::kForWrite), Acad::eOk);
-        AcDbObjectId id;
-        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-        entity->close();
-        space->close();
-        table->close();
-        return id;
-    }
+    AcDbObjectId appendToModelSpace(AcDbEntity* entity) { return ::appendToModelSpace(db, entity); }
 
     AcDbObjectId addText(const char* text, double height = 0.0)
     {

@@ -3,26 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "TestFonts.h"
+#include "tests/workbench/db/ModelSpace.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 
 using wb::db::Access;
 
 TestDrawing::TestDrawing() : m_db(std::make_unique<AcDbDatabase>()) {}
-
-AcDbObjectId TestDrawing::append(AcDbEntity* entity)
-{
-    AcDbBlockTable* table = nullptr;
-    EXPECT_EQ(m_db->getSymbolTable(table, AcDb::kForRead), Acad::eOk);
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(table->getAt("*Model_Space", space, AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    space->close();
-    table->close();
-    return id;
-}
 
 AcDbObjectId TestDrawing::addStyle(const std::string& name, const std::string& fileName, const std::string& typeface,
                                    const std::string& bigFont)
@@ -48,7 +35,7 @@ AcDbText* TestDrawing::addText(const TextFields& fields, AcDbObjectId style)
     Access::setTextFields(*text, AcGePoint3d(fields.x, fields.y, 0), AcGePoint3d(fields.alignX, fields.alignY, 0), fields.height,
                           fields.rotation, fields.widthFactor, fields.oblique, fields.horizontal, fields.vertical, style);
     Access::generation(*text) = fields.generation;
-    append(text);
+    appendToModelSpace(*m_db, text);
     return text;
 }
 
@@ -58,7 +45,7 @@ AcDbMText* TestDrawing::addMText(const std::string& contents, double x, double y
     auto* mtext = new AcDbMText;
     Access::contents(*mtext) = contents;
     Access::setMTextFields(*mtext, AcGePoint3d(x, y, 0), height, rotation, width, attachment, style);
-    append(mtext);
+    appendToModelSpace(*m_db, mtext);
     return mtext;
 }
 
@@ -66,7 +53,7 @@ void TestDrawing::addLine(double x1, double y1, double x2, double y2)
 {
     auto* line = new wb::db::ForeignEntity("LINE");
     line->points() = {AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0)};
-    append(line);
+    appendToModelSpace(*m_db, line);
 }
 
 void TestDrawing::addCross(double x, double y, double size)

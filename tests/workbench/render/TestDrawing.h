@@ -33,8 +33,6 @@ public:
     void addCross(double x, double y, double size);
 
 private:
-    AcDbObjectId append(AcDbEntity* entity);
-
     std::unique_ptr<AcDbDatabase> m_db;
 };
 
