@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
+#include <QTimer>
 #include <exception>
 
 #include "host/dbmain.h"
@@ -39,7 +40,11 @@ LoadedDrawing loadWithProgress(const QString& path, QWidget* parent)
     QProgressDialog progress(DrawingLoadTexts::reading(QFileInfo(path).fileName()), QString(), 0, 0, parent);
     progress.setWindowTitle(DrawingLoadTexts::title());
     progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(SHOW_AFTER_MS);
+    progress.reset();  // hidden until the read takes long enough to show it
+    QTimer::singleShot(SHOW_AFTER_MS, &progress, [&progress, &worker] {
+        if (!worker->isFinished())
+            progress.show();
+    });
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();

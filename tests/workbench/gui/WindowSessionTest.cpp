@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -367,6 +370,43 @@ TEST_F(WindowSession, ADrawingThatCannotBeReadSaysWhyAndTheOpenOneStays)
     });
     EXPECT_EQ(&host.drawing(), before);
     EXPECT_NE(window->commandLine().history().indexOf(QString::fromStdString(missing)), -1) << "and on the command line";
+}
+
+TEST_F(WindowSession, OpeningALargeDrawingShowsItsProgressAndTheWindowKeepsWorking)
+{
+    // LINE after LINE in model space, as many as make the reading take a while.
+    constexpr int LINES = 200000;
+    const QString path = QDir::temp().filePath(QStringLiteral("zendry-window-test-%1.dxf").arg(QCoreApplication::applicationPid()));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray dxf = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1018\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+        for (int i = 0; i < LINES; ++i) {
+            const double x = (i % 500) * 10.0, y = (i / 500) * 10.0;
+            dxf += QStringLiteral("0\nLINE\n5\n%1\n8\n0\n10\n%2\n20\n%3\n11\n%4\n21\n%5\n")
+                       .arg(i + 0x100, 0, 16).arg(x).arg(y).arg(x + 8).arg(y + 4).toLatin1();
+        }
+        dxf += "0\nENDSEC\n0\nEOF\n";
+        file.write(dxf);
+    }
+    run({
+        {"open it", [&] { return atCommandPrompt(); }, [&] { EXPECT_TRUE(window->openDrawing(path)); }},
+        {"progress shown", [] { return qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr; },
+         [&] {
+             // This step runs from the window's event loop while the file is still being read.
+             EXPECT_EQ(window->scene().liveCount(), 0u);
+             screenshot("40-opening-a-large-drawing");
+             EXPECT_NE(qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())->labelText().indexOf(
+                           QStringLiteral("zendry-window-test")),
+                       -1);
+         }},
+        {"open", [&] { return atCommandPrompt() && window->scene().liveCount() == LINES; },
+         [&] {
+             screenshot("41-large-drawing-open");
+             EXPECT_TRUE(frame->windowTitle().startsWith(QFileInfo(path).fileName()));
+         }},
+    });
+    QFile::remove(path);
 }
 
 }  // namespace
