@@ -2,11 +2,16 @@
 
 #include <cstdio>
 
+#include "workbench/db/Utf8.h"
 #include "workbench/dxf/Codepage.h"
 #include "workbench/dxf/Document.h"
-#include "workbench/dxf/Utf8.h"
 
 namespace wb::dxf {
+
+using db::appendUtf8;
+using db::kReplacementCharacter;
+using db::nextCodePoint;
+using db::validUtf8;
 
 namespace {
 

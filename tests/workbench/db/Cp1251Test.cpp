@@ -27,4 +27,6 @@ TEST(Cp1251, BoundaryConversion)
     EXPECT_EQ(cp1251ToUtf8("\\U+220545"), "∅45");
     EXPECT_EQ(cp1251ToUtf8("\\U+22"), "\\U+22");
     EXPECT_EQ(utf8ToCp1251(cp1251ToUtf8("\x98")), "\x98");
+    // A lone surrogate escape is held as its three bytes and crosses back unchanged.
+    EXPECT_EQ(utf8ToCp1251(cp1251ToUtf8("\\U+D800")), "\\U+D800");
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Walking and building UTF-8 one code point at a time.
+// Walking and building UTF-8 one code point at a time; nothing but the C++ library, so the DXF
+// core can take it on its own.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace wb::dxf {
+namespace wb::db {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
@@ -15,4 +16,4 @@ void appendUtf8(std::string& out, char32_t cp);
 // The same text with every malformed byte replaced by U+FFFD.
 std::string validUtf8(std::string_view bytes);
 
-}  // namespace wb::dxf
+}  // namespace wb::db

@@ -1,6 +1,6 @@
-#include "workbench/dxf/Utf8.h"
+#include "workbench/db/Utf8.h"
 
-namespace wb::dxf {
+namespace wb::db {
 
 char32_t nextCodePoint(std::string_view s, std::size_t& pos) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
@@ -64,4 +64,4 @@ std::string validUtf8(std::string_view bytes) {
     return out;
 }
 
-}  // namespace wb::dxf
+}  // namespace wb::db
