@@ -20,8 +20,8 @@ public:
     static QString title() { return tr("Opening drawing"); }
 };
 
-// A progress dialog shows only for loads that take longer than this.
 constexpr int SHOW_AFTER_MS = 300;
+constexpr qint64 SHOW_AT_ONCE_BYTES = 4 * 1024 * 1024;
 
 }  // namespace
 
@@ -40,11 +40,17 @@ LoadedDrawing loadWithProgress(const QString& path, QWidget* parent)
     QProgressDialog progress(DrawingLoadTexts::reading(QFileInfo(path).fileName()), QString(), 0, 0, parent);
     progress.setWindowTitle(DrawingLoadTexts::title());
     progress.setWindowModality(Qt::ApplicationModal);
-    progress.reset();  // hidden until the read takes long enough to show it
-    QTimer::singleShot(SHOW_AFTER_MS, &progress, [&progress, &worker] {
-        if (!worker->isFinished())
-            progress.show();
-    });
+    // A large file shows its progress at once; a small one only when its read takes long, so
+    // that opening it does not flash a dialog.
+    if (QFileInfo(path).size() >= SHOW_AT_ONCE_BYTES) {
+        progress.show();
+    } else {
+        progress.reset();
+        QTimer::singleShot(SHOW_AFTER_MS, &progress, [&progress, &worker] {
+            if (!worker->isFinished())
+                progress.show();
+        });
+    }
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();

@@ -1,6 +1,7 @@
 // Reading a drawing file while the window stays responsive: the file is read on a worker thread
 // (the reader touches nothing but the new database it builds) while a progress dialog shows what
-// is being read and the window goes on repainting.
+// is being read (at once for a large file, after a moment for a small one) and the window goes
+// on repainting.
 #pragma once
 #include <QCoreApplication>
 #include <QString>
