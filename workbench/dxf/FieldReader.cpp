@@ -35,7 +35,10 @@ void FieldReader::point(int code, AcGePoint3d& value) {
 }
 
 void FieldReader::symbol(int code, SymbolKind kind, AcDbObjectId& id) {
-    if (auto tag = find(code)) id = names_.find(kind, codec_.decode(doc_.value(*tag)));
+    if (auto tag = find(code))
+        id = names_.find(kind, codec_.decode(doc_.value(*tag)));
+    else
+        id = defaultSymbol(names_, kind);
 }
 
 }  // namespace wb::dxf

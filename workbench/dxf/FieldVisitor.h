@@ -20,6 +20,12 @@ public:
     virtual std::string nameOf(AcDbObjectId id) const = 0;
 };
 
+// What an absent name group means: a text without group 7 is in the style STANDARD.
+inline AcDbObjectId defaultSymbol(const SymbolNames& names, SymbolKind kind)
+{
+    return kind == SymbolKind::TextStyle ? names.find(kind, "Standard") : AcDbObjectId::kNull;
+}
+
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;

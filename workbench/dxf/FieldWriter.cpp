@@ -68,7 +68,7 @@ void FieldWriter::point(int code, AcGePoint3d& value) {
 
 void FieldWriter::symbol(int code, SymbolKind kind, AcDbObjectId& id) {
     auto tag = find(code);
-    AcDbObjectId fileId = tag ? names_.find(kind, codec_.decode(doc_.value(*tag))) : AcDbObjectId::kNull;
+    AcDbObjectId fileId = tag ? names_.find(kind, codec_.decode(doc_.value(*tag))) : defaultSymbol(names_, kind);
     if (id == fileId || id.isNull()) return;
     std::string name = codec_.encode(names_.nameOf(id));
     if (tag)
