@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 
 #include "host/dbents.h"
@@ -28,6 +29,7 @@
 #include "workbench/editor/CommandLine.h"
 #include "workbench/editor/Host.h"
 #include "workbench/editor/PickFirst.h"
+#include "workbench/editor/View.h"
 #include "workbench/gui/CommandLineWidget.h"
 #include "workbench/gui/DrawingView.h"
 #include "workbench/gui/MainWindow.h"
@@ -267,6 +269,66 @@ TEST_F(WindowSession, LinesDrawnWithTheMouseShowAndUndoTakesThemBack)
         {"undone", [&] { return atCommandPrompt() && window->scene().liveCount() == 0; }, [] {}},
     });
     EXPECT_NE(window->commandLine().history().indexOf(QStringLiteral("Command: _U")), -1);
+}
+
+TEST_F(WindowSession, PanZoomSelectionWindowsEscapeAndTheSpaceSwitch)
+{
+    const wb::db::DatabaseImpl& db = host.drawing().impl();
+    auto* view = &window->view();
+    wb::editor::ViewState started;
+    run({
+        {"two lines typed", [&] { return atCommandPrompt(); }, [&] { typeIntoCommandLine("LINE 100,100 200,100 "); }},
+        {"and a third", [&] { return atCommandPrompt() && window->scene().liveCount() == 1; },
+         [&] { typeIntoCommandLine("LINE 150,50 150,250 "); }},
+        {"wheel zoom at the cursor", [&] { return atCommandPrompt() && window->scene().liveCount() == 2; },
+         [&] {
+             started = host.view().current();
+             const QPoint at = view->mapping().toScreen({150, 100}).toPoint();
+             QWheelEvent wheel(at, view->mapToGlobal(at), {}, QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                               Qt::NoScrollPhase, false);
+             QApplication::sendEvent(view, &wheel);
+             EXPECT_NEAR(host.view().current().height, started.height / 1.5625, 1e-6) << "two notches in";
+             const wb::gui::Vec2 still = view->pointAt(at);
+             EXPECT_NEAR(still.x, 150.0, 0.5);
+             EXPECT_NEAR(still.y, 100.0, 0.5);
+             // A pan with the middle button, in one gesture with the zoom.
+             QTest::mousePress(view, Qt::MiddleButton, {}, at);
+             QTest::mouseMove(view, at + QPoint(60, 30));
+             QTest::mouseRelease(view, Qt::MiddleButton, {}, at + QPoint(60, 30));
+             screenshot("50-zoomed-and-panned");
+             const wb::gui::Vec2 moved = view->pointAt(at + QPoint(60, 30));
+             EXPECT_NEAR(moved.x, 150.0, 0.5);
+             EXPECT_NEAR(moved.y, 100.0, 0.5);
+             typeIntoCommandLine("ZOOM P");
+         }},
+        {"back where it started", [&] { return atCommandPrompt() && host.view().current().height == started.height; },
+         [&] {
+             EXPECT_DOUBLE_EQ(host.view().current().center.x, started.center.x);
+             // Right to left from empty space: a crossing window takes the vertical line only.
+             QTest::mouseClick(view, Qt::LeftButton, {}, view->mapping().toScreen({160, 200}).toPoint());
+             QTest::mouseMove(view, view->mapping().toScreen({140, 120}).toPoint());
+             screenshot("51-crossing-window");
+             QTest::mouseClick(view, Qt::LeftButton, {}, view->mapping().toScreen({140, 120}).toPoint());
+         }},
+        {"crossing selected", [&] { return host.pickFirst().entities().size() == 1; },
+         [&] {
+             EXPECT_EQ(host.pickFirst().entities()[0], db.entitiesOf(db.modelSpace())[1]);
+             screenshot("52-selected-with-grips");
+             QTest::keyClick(view, Qt::Key_Escape);
+             EXPECT_TRUE(host.pickFirst().entities().empty()) << "Escape clears the selection";
+             QTest::mouseClick(window->statusBar().findChild<QWidget*>(QStringLiteral("spaceToggle")), Qt::LeftButton);
+         }},
+        {"paper space", [&] { return atCommandPrompt() && window->scene().space() == db.paperSpace(); },
+         [&] {
+             EXPECT_EQ(window->statusBar().findChild<QWidget*>(QStringLiteral("spaceToggle"))->property("text").toString(),
+                       QStringLiteral("PAPER"));
+             EXPECT_EQ(window->scene().liveCount(), 0u);
+             screenshot("53-paper-space");
+             QTest::mouseClick(window->statusBar().findChild<QWidget*>(QStringLiteral("spaceToggle")), Qt::LeftButton);
+         }},
+        {"model space again", [&] { return atCommandPrompt() && window->scene().space() == db.modelSpace(); },
+         [&] { EXPECT_EQ(window->scene().liveCount(), 2u); }},
+    });
 }
 
 TEST_F(WindowSession, CzdClickTypeEnterEscapeThenRightClickAndDoubleClickOpenThePanelOnATextLine)
