@@ -169,6 +169,18 @@ TEST_F(DrawingCommandsTest, MoveShiftsLinesTextsAndReferencesWithTheirAttributes
     expectAt(AcDbText::cast(drawing().impl().peek(attribute))->position(), 50, 55);
 }
 
+TEST_F(DrawingCommandsTest, MoveLeavesLinesReadFromAFileWhereTheyAreRatherThanLoseTheMoveOnSaving)
+{
+    const AcDbObjectId fromFile = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
+    drawing().impl().stubOf(fromFile)->sourceRecord = 7;
+    const AcDbObjectId drawnNow = addLine(modelSpace(), {0, 5, 0}, {10, 5, 0});
+    host.pickFirst().set({fromFile, drawnNow});
+    type("MOVE", {"0,0", "1,1"});
+    expectAt(line(fromFile).points()[0], 0, 0);
+    expectAt(line(drawnNow).points()[0], 1, 6);
+    EXPECT_NE(transcript.find("1 not moved"), std::string::npos);
+}
+
 TEST_F(DrawingCommandsTest, MoveWithEnterAtTheSecondPointTakesTheBaseAsTheDisplacement)
 {
     const AcDbObjectId lineId = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});

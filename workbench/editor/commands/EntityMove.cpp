@@ -4,10 +4,13 @@
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/ForeignEntity.h"
+#include "workbench/db/Stub.h"
 #include "workbench/editor/Host.h"
 
 namespace wb::editor {
 namespace {
+
+constexpr std::uint32_t NOT_FROM_FILE = UINT32_MAX;
 
 AcGePoint3d moved(const AcGePoint3d& p, Vec2 d) { return {p.x + d.x, p.y + d.y, p.z}; }
 
@@ -39,6 +42,8 @@ bool moveOpened(Host& host, AcDbEntity& entity, Vec2 d)
         return true;
     }
     if (auto* foreign = dynamic_cast<db::ForeignEntity*>(&entity)) {
+        if (db.stubOf(entity.objectId())->sourceRecord != NOT_FROM_FILE)
+            return false;
         recordBeforeChange(db, entity.objectId());
         for (AcGePoint3d& p : foreign->points())
             p = moved(p, d);

@@ -34,7 +34,9 @@ void moveCommand(Host& host)
         if (!moveEntity(host, id, displacement))
             ++notMoved;
     if (notMoved > 0)
-        host.transcript().write("\n" + std::to_string(notMoved) + " could not be moved (dimensions keep their points in the drawing file).");
+        host.transcript().write("\n" + std::to_string(notMoved) +
+                                " not moved: dimensions, and lines, arcs and other shapes read from the file, keep "
+                                "their geometry as the file has it.");
 }
 
 }  // namespace wb::editor
