@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -337,6 +338,7 @@ TEST_F(WindowSession, CzdClickTypeEnterEscapeThenRightClickAndDoubleClickOpenThe
     ASSERT_FALSE(wb::platform::applyRegistryDirective(
         wb::platform::processRegistry(), "\"HKLM\\SOFTWARE\\Autodesk\\AutoCAD\\R15.0\\ACAD-1:409\" ProductName AutoCAD 2000"));
     QPoint clicked;
+    QPointer<QWidget> panelWindow;
     run({
         {"zoomed in", [&] { return atCommandPrompt(); }, [&] { typeIntoCommandLine("ZOOM C 100,85 60"); }},
         {"CZD typed", [&] { return atCommandPrompt() && host.view().current().height == 60.0; },
@@ -405,6 +407,18 @@ TEST_F(WindowSession, CzdClickTypeEnterEscapeThenRightClickAndDoubleClickOpenThe
          [&] {
              screenshot("23-panel-after-double-click");
              EXPECT_EQ(controlText(TEXT_LINE), QStringLiteral("Вторая строка"));
+             panelWindow = panel();
+             QTest::keyClick(control(TEXT_LINE), Qt::Key_F4);  // edit another: pick it in the drawing
+         }},
+        {"the panel hides for the pick", [&] { return atPrompt("Выберите примитив") && !panelWindow->isVisible(); },
+         [&] {
+             screenshot("24-panel-hidden-for-a-pick");
+             QTest::mouseClick(&window->view(), Qt::LeftButton, {}, insideText(texts()[0]));
+         }},
+        {"and comes back on the picked line", [&] { return panelWindow->isVisible() && control(TEXT_LINE) != nullptr; },
+         [&] {
+             screenshot("25-panel-back-on-the-picked-line");
+             EXPECT_EQ(controlText(TEXT_LINE), QStringLiteral("Первая строка"));
              QTest::keyClick(control(TEXT_LINE), Qt::Key_Escape);
          }},
         {"back at the prompt", [&] { return atCommandPrompt(); }, [] {}},
