@@ -261,6 +261,14 @@ private:
         FieldReader reader(doc_, codec_, names_, k);
         reader.point(10, p);
         foreign->points().push_back(p);
+        double bulge = 0.0;
+        reader.real(42, bulge, 0.0);
+        foreign->bulges.push_back(bulge);
+    }
+
+    bool polylineClosed(const Record& r) const {
+        auto flags = findTag(doc_, r, 70);
+        return flags && (doc_.integer(*flags).value_or(0) & 1) != 0;
     }
 
     void readCommon(std::size_t k, AcDbEntity& e) {
@@ -317,6 +325,10 @@ private:
         } else if (type == "CIRCLE" || type == "ARC") {
             point(10);
             reader.real(40, foreign->radius, 0.0);
+            if (type == "ARC") {
+                reader.angle(50, foreign->startAngle);
+                reader.angle(51, foreign->endAngle);
+            }
         } else if (type == "POINT") {
             point(10);
         } else if (type == "SOLID" || type == "TRACE" || type == "3DFACE") {
@@ -325,6 +337,17 @@ private:
             auto xs = findTags(doc_, r, 10), ys = findTags(doc_, r, 20);
             for (std::size_t i = 0; i < xs.size() && i < ys.size(); ++i)
                 foreign->points().emplace_back(doc_.real(xs[i]).value_or(0.0), doc_.real(ys[i]).value_or(0.0), 0.0);
+            // A bulge (42) belongs to the vertex whose 10 comes last before it.
+            foreign->bulges.assign(foreign->points().size(), 0.0);
+            std::size_t vertex = 0;
+            for (TagIndex bulge : findTags(doc_, r, 42)) {
+                while (vertex + 1 < xs.size() && xs[vertex + 1] < bulge) ++vertex;
+                if (vertex < foreign->bulges.size() && xs[vertex] < bulge)
+                    foreign->bulges[vertex] = doc_.real(bulge).value_or(0.0);
+            }
+            foreign->closed = polylineClosed(r);
+        } else if (type == "POLYLINE") {
+            foreign->closed = polylineClosed(r);
         }
         return foreign;
     }

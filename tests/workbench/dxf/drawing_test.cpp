@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -346,4 +347,26 @@ TEST_F(DxfDrawing, NewDrawingIsWrittenAsAc1018Ansi1251) {
     auto texts = all<AcDbText>(**reread);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(Access::text(*texts[0]), "Чертёж ∅");
+}
+
+TEST_F(DxfDrawing, ArcsAndPolylinesKeepTheGeometryTheyAreDrawnWith) {
+    {
+        std::ofstream out(path("curves.dxf"), std::ios::binary);
+        out << "0\nSECTION\n2\nENTITIES\n"
+               "0\nARC\n8\n0\n10\n1\n20\n2\n30\n0\n40\n5\n50\n90\n51\n180\n"
+               "0\nLWPOLYLINE\n8\n0\n90\n3\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n42\n1\n10\n10\n20\n10\n"
+               "0\nENDSEC\n0\nEOF\n";
+    }
+    auto db = loadDrawing(path("curves.dxf"));
+    ASSERT_TRUE(db.ok()) << db.error().message;
+    auto foreign = all<wb::db::ForeignEntity>(**db);
+    ASSERT_EQ(foreign.size(), 2u);
+    const auto* arc = foreign[0]->dxfType() == "ARC" ? foreign[0] : foreign[1];
+    const auto* polyline = arc == foreign[0] ? foreign[1] : foreign[0];
+    EXPECT_DOUBLE_EQ(arc->radius, 5.0);
+    EXPECT_NEAR(arc->startAngle, M_PI / 2, 1e-12);
+    EXPECT_NEAR(arc->endAngle, M_PI, 1e-12);
+    ASSERT_EQ(polyline->points().size(), 3u);
+    EXPECT_EQ(polyline->bulges, (std::vector<double>{0.0, 1.0, 0.0}));
+    EXPECT_TRUE(polyline->closed);
 }
