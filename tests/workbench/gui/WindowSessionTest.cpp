@@ -46,7 +46,8 @@ using wb::db::Access;
 
 namespace {
 
-constexpr int STEP_TIMEOUT_MS = 20000;
+// Generous: a sanitized build on two cores reads the large drawing many times slower.
+constexpr int STEP_TIMEOUT_MS = 150000;
 constexpr unsigned TEXT_LINE = 8028;
 constexpr unsigned TEXT_MENU_ITEM = 32785;
 
