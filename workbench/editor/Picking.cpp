@@ -38,6 +38,9 @@ public:
         const auto* entity = AcDbEntity::cast(m_db.peek(id));
         if (!entity || depth > MAX_NESTING)
             return false;
+        // What a layer turned off hides can be neither seen nor picked.
+        if (m_db.layers().get(db::Access::layer(*entity)).off)
+            return false;
         if (const auto* reference = AcDbBlockReference::cast(entity)) {
             // Attributes are drawn over the block.
             for (AcDbObjectId attribute : db::Access::attributes(*reference))

@@ -231,3 +231,13 @@ TEST_F(Picks, TextIsPickedInsideTheBoxItIsDrawnInAndNotPastItsEnd)
 }
 
 }  // namespace
+
+TEST_F(Picks, EntitiesOnALayerTurnedOffCannotBePicked)
+{
+    addText(modelSpace(), {10, 10, 0}, "AB");
+    host.drawing().impl().layers().set("0", wb::db::LayerState{true, false});
+    EXPECT_EQ(nentsel("11,11").status, RTERROR);
+    EXPECT_EQ(errnoValue(), 7);
+    host.drawing().impl().layers().set("0", wb::db::LayerState{});
+    EXPECT_EQ(nentsel("11,11").status, RTNORM);
+}
