@@ -1,7 +1,5 @@
 #include "workbench/editor/Prompts.h"
 
-#include <cmath>
-
 #include "host/adsdef.h"
 #include "host/dbmain.h"
 #include "workbench/db/DatabaseImpl.h"
@@ -12,6 +10,7 @@
 #include "workbench/editor/SystemVariables.h"
 #include "workbench/editor/Transcript.h"
 #include "workbench/editor/View.h"
+#include "workbench/editor/commands/PointPrompt.h"
 
 namespace wb::editor {
 namespace {
@@ -42,29 +41,15 @@ AcGePoint3d Prompts::toUcs(const AcGePoint3d& world) const
 
 int Prompts::getPoint(const AcGePoint3d* base, const std::string& prompt, AcGePoint3d& result)
 {
-    SystemVariables& variables = m_host.variables();
-    for (;;) {
-        const Reply reply =
-            m_host.commandLine().ask(prompt, Terminator::SpaceOrEnter,
-                                     base ? std::optional<AcGePoint3d>(*base) : std::nullopt);
-        if (!reply.isText())
-            return RTCAN;
-        if (reply.text.empty())
-            return RTNONE;
-        std::optional<AcGePoint3d> point = parsePoint(reply.text, variables.point("LASTPOINT"));
-        if (!point) {
-            m_host.transcript().write("\nPoint or option keyword required.");
-            continue;
-        }
-        if (base && variables.integer("ORTHOMODE") == 1) {
-            if (std::fabs(point->x - base->x) >= std::fabs(point->y - base->y))
-                point->y = base->y;
-            else
-                point->x = base->x;
-        }
-        variables.put("LASTPOINT", *point);
-        result = *point;
+    const PointAnswer answer = askPoint(m_host, base, prompt);
+    switch (answer.kind) {
+    case PointAnswer::Kind::Point:
+        result = answer.point;
         return RTNORM;
+    case PointAnswer::Kind::Enter:
+        return RTNONE;
+    default:
+        return RTCAN;
     }
 }
 
