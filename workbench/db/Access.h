@@ -27,6 +27,9 @@ struct Access {
     static std::string& text(AcDbText& t) { return t.m_text; }
     static const std::string& text(const AcDbText& t) { return t.m_text; }
     static int& generation(AcDbText& t) { return t.m_generation; }
+    static double& height(AcDbText& t) { return t.m_height; }
+    static double& widthFactor(AcDbText& t) { return t.m_widthFactor; }
+    static AcDbObjectId& style(AcDbText& t) { return t.m_style; }
     static int generation(const AcDbText& t) { return t.m_generation; }
     static void setTextFields(AcDbText& t, const AcGePoint3d& position, const AcGePoint3d& alignment,
                               double height, double rotation, double widthFactor, double oblique,
@@ -67,6 +70,7 @@ struct Access {
         m.m_style = style;
     }
     static int attachment(const AcDbMText& m) { return m.m_attachment; }
+    static AcDbObjectId& style(AcDbMText& m) { return m.m_style; }
 
     // DIMENSION.
     static std::string& override(AcDbDimension& d) { return d.m_override; }

@@ -201,27 +201,21 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
         return Acad::eNoDatabase;
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk)
         return es;
-    // A text made with height or width factor 0 gets what the host's TEXT command would give it.
+    // A text made with height or width factor 0, or without a style, gets what the host's TEXT
+    // command would give it: TEXTSIZE, 1 and the drawing's current style.
+    const auto currentStyle = [db] {
+        return db->findRecord(db->textStyleTable(), db->header().stringOr("TEXTSTYLE", "Standard"));
+    };
     if (auto* text = AcDbText::cast(entity)) {
         if (!wb::db::isPositiveFinite(text->height()))
-            Access::setTextFields(*text, text->position(), text->alignmentPoint(),
-                                  db->header().realOr("TEXTSIZE", 2.5), text->rotation(),
-                                  wb::db::isPositiveFinite(text->widthFactor()) ? text->widthFactor() : 1.0,
-                                  text->oblique(), text->horizontalMode(), text->verticalMode(), text->textStyle());
-        else if (!wb::db::isPositiveFinite(text->widthFactor()))
-            Access::setTextFields(*text, text->position(), text->alignmentPoint(), text->height(),
-                                  text->rotation(), 1.0, text->oblique(), text->horizontalMode(),
-                                  text->verticalMode(), text->textStyle());
+            Access::height(*text) = db->header().realOr("TEXTSIZE", 2.5);
+        if (!wb::db::isPositiveFinite(text->widthFactor()))
+            Access::widthFactor(*text) = 1.0;
+        if (text->textStyle().isNull())
+            Access::style(*text) = currentStyle();
     }
-    // A text without a style takes the drawing's current one, as the host's defaults give it.
-    const AcDbObjectId currentStyle = db->findRecord(db->textStyleTable(), db->header().stringOr("TEXTSTYLE", "Standard"));
-    if (auto* text = AcDbText::cast(entity); text && text->textStyle().isNull())
-        Access::setTextFields(*text, text->position(), text->alignmentPoint(), text->height(), text->rotation(),
-                              text->widthFactor(), text->oblique(), text->horizontalMode(), text->verticalMode(),
-                              currentStyle);
     if (auto* mtext = AcDbMText::cast(entity); mtext && mtext->textStyle().isNull())
-        Access::setMTextFields(*mtext, mtext->location(), mtext->textHeight(), mtext->rotation(), mtext->width(),
-                               Access::attachment(*mtext), currentStyle);
+        Access::style(*mtext) = currentStyle();
     Access::layer(*entity) = db->header().stringOr("CLAYER", "0");
     id = db->add(std::unique_ptr<AcDbObject>(entity), objectId());
     m_entities.push_back(id);
