@@ -1,0 +1,12 @@
+// The point of a curve nearest to a given point, and the distance to it (picking, NEA snaps,
+// the side a trim keeps).
+#pragma once
+#include "workbench/geom/Curve.h"
+
+namespace wb::geom {
+
+Vec2 closestPoint(const Curve& curve, Vec2 p);
+double distanceTo(const Curve& curve, Vec2 p);
+Vec2 closestPointOnSegment(Vec2 p, Vec2 start, Vec2 end);
+
+}  // namespace wb::geom
