@@ -14,7 +14,6 @@ class UndoLog {
 public:
     void beginCommand(const std::string& name);
     void endCommand();
-    bool inCommand() const { return m_depth > 0; }
 
     // Called before an object changes (also before it is erased or un-erased).
     void recordChange(AcDbStub* stub);

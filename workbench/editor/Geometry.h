@@ -38,22 +38,6 @@ struct Affine2 {
         return {o.a * a + o.b * c, o.a * b + o.b * d, o.c * a + o.d * c, o.c * b + o.d * d,
                 o.a * tx + o.b * ty + o.tx, o.c * tx + o.d * ty + o.ty};
     }
-    std::optional<Affine2> inverse() const
-    {
-        const double det = a * d - b * c;
-        if (!std::isfinite(det) || std::fabs(det) < 1e-300)
-            return std::nullopt;
-        const Affine2 inv{d / det, -b / det, -c / det, a / det, 0.0, 0.0};
-        const Vec2 t = inv.apply({tx, ty});
-        return Affine2{inv.a, inv.b, inv.c, inv.d, -t.x, -t.y};
-    }
-    // The least stretch of the map: a distance d in its source is at least d·minStretch() here.
-    double minStretch() const
-    {
-        const double t = a * a + b * b + c * c + d * d;
-        const double det = a * d - b * c;
-        return std::sqrt(std::max(0.0, (t - std::sqrt(std::max(0.0, t * t - 4.0 * det * det))) / 2.0));
-    }
 };
 
 struct Box {

@@ -22,7 +22,6 @@ public:
     // Ends the last line, when the session ends.
     void finish();
 
-    bool atLineStart() const { return m_atLineStart; }
     // True once after a block interrupted the prompt line.
     bool takeInterrupted();
 

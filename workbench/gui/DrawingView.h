@@ -53,7 +53,6 @@ public:
     void setOrtho(bool on) { m_ortho = on; update(); }
     void setPickBox(int halfPixels, bool shown);
     void setSelectionWindowStart(std::optional<Vec2> corner) { m_windowStart = corner; update(); }
-    std::optional<Vec2> selectionWindowStart() const { return m_windowStart; }
 
     // The point a click at `screen` gives: ortho-constrained from the base point when ORTHO is on.
     Vec2 pointAt(QPointF screen) const;

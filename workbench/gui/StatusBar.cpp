@@ -37,7 +37,6 @@ StatusBar::StatusBar(QWidget* parent)
 
 void StatusBar::setCoordinates(const QString& text) { m_coordinates->setText(text); }
 QString StatusBar::coordinates() const { return m_coordinates->text(); }
-bool StatusBar::orthoShown() const { return m_ortho->isChecked(); }
 
 void StatusBar::setOrtho(bool on)
 {

@@ -17,7 +17,6 @@ public:
     void setOrtho(bool on);
     void setModelSpace(bool model);
     QString coordinates() const;
-    bool orthoShown() const;
 
 signals:
     void orthoToggled(bool on);
