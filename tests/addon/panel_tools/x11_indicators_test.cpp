@@ -1,5 +1,5 @@
 // The panel's keyboard indicators on a real X server with the layouts us,ru (started by
-// run_x11_keyboard_test.sh, which sets ZENDRY_X11_SERVER_STARTED): clicks on the layout label
+// tests/run_on_x_server.sh, which sets ZENDRY_X11_SERVER_STARTED): clicks on the layout label
 // alternate LAT and RUS, and caps lock toggled with xdotool shows and hides CAP.
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ class X11IndicatorsTest : public PanelTest {
     if (keyboard == nullptr || keyboard->layouts().size() < 2) {
       const char* why = keyboard != nullptr ? "the X display has fewer than two layouts" : "no X display with XKB";
       if (std::getenv("ZENDRY_X11_SERVER_STARTED") != nullptr) FAIL() << why;
-      GTEST_SKIP() << why << "; run_x11_keyboard_test.sh starts a suitable one";
+      GTEST_SKIP() << why << "; tests/run_on_x_server.sh --layouts us,ru starts a suitable one";
     }
     wb::platform::useKeyboard(std::move(keyboard));
     NewLine();

@@ -1,4 +1,4 @@
-// The window as a draughtsman uses it, on a real X server (run_under_xvfb.sh starts one): mouse
+// The window as a draughtsman uses it, on a real X server (tests/run_on_x_server.sh starts one): mouse
 // and keyboard events go to the widgets, the command line runs the session, and each step ends
 // with a screenshot of the whole screen under BUILD/gui-screenshots/.
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-            GTEST_SKIP() << "needs a real X server: run through run_under_xvfb.sh";
+            GTEST_SKIP() << "needs a real X server: run through tests/run_on_x_server.sh";
         frame = qobject_cast<QMainWindow*>(wb::gui::mainWindow());
         ASSERT_NE(frame, nullptr);
         window = std::make_unique<wb::gui::WorkbenchWindow>(host, *frame, input);

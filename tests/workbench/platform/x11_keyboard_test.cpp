@@ -1,5 +1,5 @@
-// The display's keyboard on a real X server. run_x11_keyboard_test.sh starts one with two
-// layouts (us,ru) and sets ZENDRY_X11_SERVER_STARTED, which turns a missing display into a failure.
+// The display's keyboard on a real X server. tests/run_on_x_server.sh --layouts us,ru starts one
+// with two layouts and sets ZENDRY_X11_SERVER_STARTED, which turns a missing display into a failure.
 #include "platform/winuser.h"
 
 #include "workbench/platform/ProcessKeyboard.h"
@@ -29,7 +29,7 @@ protected:
             const char* why = keyboard ? "the X display has fewer than two layouts" : "no X display with XKB";
             if (serverStarted)
                 FAIL() << why;
-            GTEST_SKIP() << why << "; run_x11_keyboard_test.sh starts a suitable one";
+            GTEST_SKIP() << why << "; tests/run_on_x_server.sh --layouts us,ru starts a suitable one";
         }
         useKeyboard(std::move(keyboard));
         m_display = XOpenDisplay(nullptr);
