@@ -8,6 +8,7 @@
 #include "workbench/editor/CurrentModule.h"
 #include "workbench/editor/Display.h"
 #include "workbench/editor/DocumentManager.h"
+#include "workbench/editor/DoubleClick.h"
 #include "workbench/editor/DrawingView.h"
 #include "workbench/editor/EditorReactors.h"
 #include "workbench/editor/FontSupport.h"
@@ -54,6 +55,7 @@ Host::Host()
       m_modules(std::make_unique<ModuleLoader>(*this)),
       m_systemRegistry(std::make_unique<SystemRegistry>(*this)),
       m_fonts(std::make_unique<FontSupport>(*m_supportPath, *m_transcript)),
+      m_doubleClickActions(std::make_unique<DoubleClickActions>()),
       m_previous(currentHost())
 {
     m_dynamicLinker = std::make_unique<DynamicLinker>(*m_modules);

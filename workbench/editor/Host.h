@@ -17,6 +17,7 @@ class ContextMenus;
 class CurrentModule;
 class Display;
 class DocumentManager;
+class DoubleClickActions;
 class DynamicLinker;
 class EditorReactors;
 class FontSupport;
@@ -63,6 +64,7 @@ public:
     Display& display() { return *m_display; }
     DocumentManager& documents() { return *m_documents; }
     SystemRegistry& systemRegistry() { return *m_systemRegistry; }
+    DoubleClickActions& doubleClickActions() { return *m_doubleClickActions; }
 
     // Forgets what a module registered (commands, reactors, menus), when it is unloaded.
     void forgetModule(const void* appId);
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<ModuleLoader> m_modules;
     std::unique_ptr<SystemRegistry> m_systemRegistry;
     std::unique_ptr<FontSupport> m_fonts;
+    std::unique_ptr<DoubleClickActions> m_doubleClickActions;
     Host* m_previous = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // it through acedSSGet("I"); the host clears it when such a command ends, and before a command
 // that does not use it.
 #pragma once
+#include <algorithm>
 #include <vector>
 
 #include "host/dbid.h"
@@ -14,6 +15,13 @@ public:
     const std::vector<AcDbObjectId>& entities() const { return m_entities; }
     void set(std::vector<AcDbObjectId> entities) { m_entities = std::move(entities); }
     void clear() { m_entities.clear(); }
+    // A right click on an object outside the set selects that object alone, so that the menu
+    // shown is its own; on a selected object or on empty space the set stays.
+    void rightClickOn(AcDbObjectId hit)
+    {
+        if (hit.isValid() && std::find(m_entities.begin(), m_entities.end(), hit) == m_entities.end())
+            m_entities = {hit};
+    }
 
 private:
     std::vector<AcDbObjectId> m_entities;

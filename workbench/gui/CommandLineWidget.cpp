@@ -51,8 +51,19 @@ void CommandLineWidget::appendTranscript(std::string_view utf8)
         m_openLine.remove(0, lastBreak + 1);
         m_history->verticalScrollBar()->setValue(m_history->verticalScrollBar()->maximum());
     }
-    m_prompt->setText(m_openLine);
+    showPrompt();
 }
+
+void CommandLineWidget::setWaitingPrompt(const QString& prompt)
+{
+    // Only the prompt's last line stands before the input; the lines before it are history.
+    m_waiting = prompt.mid(prompt.lastIndexOf(QLatin1Char('\n')) + 1);
+    showPrompt();
+}
+
+void CommandLineWidget::showPrompt() { m_prompt->setText(m_openLine.isEmpty() ? m_waiting : m_openLine); }
+
+void CommandLineWidget::clearInput() { m_input->clear(); }
 
 void CommandLineWidget::appendNote(const QString& text)
 {
@@ -78,7 +89,7 @@ void CommandLineWidget::submit()
 void CommandLineWidget::focusInput() { m_input->setFocus(Qt::OtherFocusReason); }
 
 QString CommandLineWidget::history() const { return m_history->toPlainText(); }
-QString CommandLineWidget::prompt() const { return m_openLine; }
+QString CommandLineWidget::prompt() const { return m_prompt->text(); }
 QString CommandLineWidget::input() const { return m_input->text(); }
 
 void CommandLineWidget::recall(int step)
@@ -93,10 +104,6 @@ bool CommandLineWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_input && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Escape:
-            m_input->clear();
-            emit cancelled();
-            return true;
         case Qt::Key_Up: recall(1); return true;
         case Qt::Key_Down: recall(-1); return true;
         default: break;

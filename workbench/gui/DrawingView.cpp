@@ -345,7 +345,6 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: panByPixels({0, -stepY}); return;
     case Qt::Key_Return:
     case Qt::Key_Enter: emit enterPressed(); return;
-    case Qt::Key_Escape: emit escapePressed(); return;
     default: break;
     }
     if (!event->text().isEmpty() && event->text().at(0).isPrint())

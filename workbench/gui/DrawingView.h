@@ -71,7 +71,6 @@ signals:
     void doubleClicked(Vec2 world);
     void typed(const QString& text);
     void enterPressed();
-    void escapePressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

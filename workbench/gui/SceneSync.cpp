@@ -24,9 +24,9 @@ SceneChange SceneSync::rebuild()
     m_flushes = display.flushCount();
     m_regens = display.regenCount();
     m_layers = drawing.impl().layers().revision();
-    drawing.impl().takeModified();
+    std::vector<AcDbObjectId> changed = drawing.impl().takeModified();
     m_scene.rebuild(drawing, m_space);
-    return {true, {}};
+    return {true, {}, std::move(changed)};
 }
 
 SceneChange SceneSync::sync()
@@ -47,7 +47,8 @@ SceneChange SceneSync::sync()
         changed.push_back(id);
     if (changed.empty())
         return {};
-    return {false, m_scene.update(drawing, changed)};
+    std::vector<Box> boxes = m_scene.update(drawing, changed);
+    return {false, std::move(boxes), std::move(changed)};
 }
 
 }  // namespace wb::gui

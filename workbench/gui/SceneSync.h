@@ -21,6 +21,7 @@ class Scene;
 struct SceneChange {
     bool everything = false;
     std::vector<Box> boxes;  // world boxes, when not everything
+    std::vector<AcDbObjectId> changed;  // the objects reported changed, in the order reported
 
     bool empty() const { return !everything && boxes.empty(); }
 };

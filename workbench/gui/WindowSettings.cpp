@@ -5,11 +5,14 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "workbench/editor/DoubleClick.h"
+
 namespace wb::gui {
 namespace {
 
 const QString GEOMETRY = QStringLiteral("window/geometry");
 const QString STATE = QStringLiteral("window/state");
+const QString DOUBLE_CLICK = QStringLiteral("DoubleClickActions");
 
 }  // namespace
 
@@ -36,6 +39,19 @@ void saveWindowState(const QMainWindow& window, QSettings& settings)
     settings.setValue(GEOMETRY, window.saveGeometry());
     settings.setValue(STATE, window.saveState());
     settings.sync();
+}
+
+void loadDoubleClickActions(QSettings& settings, editor::DoubleClickActions& actions)
+{
+    settings.beginGroup(DOUBLE_CLICK);
+    for (const std::string& kind : editor::DoubleClickActions::kinds()) {
+        const QString key = QString::fromStdString(kind);
+        if (settings.contains(key))
+            actions.set(kind, settings.value(key).toString().toStdString());
+        else
+            settings.setValue(key, QString::fromStdString(actions.commandFor(kind)));
+    }
+    settings.endGroup();
 }
 
 }  // namespace wb::gui

@@ -1,5 +1,6 @@
 #include "workbench/gui/WorkbenchWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDockWidget>
@@ -10,12 +11,14 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QShortcut>
+#include <QTimer>
 
 #include "host/dbmain.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/editor/CommandLine.h"
 #include "workbench/editor/Display.h"
 #include "workbench/editor/DocumentManager.h"
+#include "workbench/editor/DoubleClick.h"
 #include "workbench/editor/DrawingFiles.h"
 #include "workbench/editor/DrawingView.h"
 #include "workbench/editor/EditorReactors.h"
@@ -32,6 +35,7 @@
 #include "workbench/gui/MainMenus.h"
 #include "workbench/gui/RecentFiles.h"
 #include "workbench/gui/StatusBar.h"
+#include "workbench/gui/TextInSight.h"
 #include "workbench/gui/WindowSettings.h"
 #include "workbench/input/GuiInputSource.h"
 
@@ -48,6 +52,20 @@ const QString DXF_FILTER = QStringLiteral("*.dxf");
 bool sameView(const editor::ViewState& a, const editor::ViewState& b)
 {
     return a.center.x == b.center.x && a.center.y == b.center.y && a.height == b.height;
+}
+
+// The window's own keys: they act on the drawing whichever of its widgets has the focus, so the
+// command line's editor must not take Ctrl+Z for its own undo.
+bool isWindowKey(const QKeyEvent& key)
+{
+    static const QKeySequence::StandardKey standard[] = {QKeySequence::Undo, QKeySequence::Save,
+                                                         QKeySequence::Open, QKeySequence::New,
+                                                         QKeySequence::Print, QKeySequence::HelpContents};
+    for (const QKeySequence::StandardKey k : standard)
+        if (key.matches(k))
+            return true;
+    const QKeyCombination pressed = key.keyCombination();
+    return pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) || pressed == QKeyCombination(Qt::Key_Escape);
 }
 
 }  // namespace
@@ -98,7 +116,15 @@ WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::
 
     auto* ortho = new QShortcut(QKeySequence(Qt::Key_F8), &frame);
     connect(ortho, &QShortcut::activated, this, &WorkbenchWindow::toggleOrtho);
-    frame.installEventFilter(this);
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), &frame);
+    connect(cancel, &QShortcut::activated, this, [this] {
+        m_commandLine->clearInput();
+        escape();
+    });
+    loadDoubleClickActions(*m_settings, host.doubleClickActions());
+    // Application-wide: the window's keys are seen before the focused widget takes them, and the
+    // dialogs a module opens over the window are seen when they show.
+    qApp->installEventFilter(this);
 
     hookHost();
     connectView();
@@ -128,7 +154,8 @@ void WorkbenchWindow::hookHost()
 void WorkbenchWindow::connectView()
 {
     connect(m_view, &DrawingView::pointClicked, this, [this](editor::Vec2 world) { pointClicked(world); });
-    connect(m_view, &DrawingView::rightClicked, this, [this](editor::Vec2, QPoint global) { rightClicked(global); });
+    connect(m_view, &DrawingView::rightClicked, this,
+            [this](editor::Vec2 world, QPoint global) { rightClicked(world, global); });
     connect(m_view, &DrawingView::doubleClicked, this, [this](editor::Vec2 world) { doubleClicked(world); });
     connect(m_view, &DrawingView::cursorMoved, this, [this](editor::Vec2 world) { showCoordinates(world); });
     connect(m_view, &DrawingView::viewChanged, this, [this] { viewMovedByUser(); });
@@ -137,10 +164,8 @@ void WorkbenchWindow::connectView()
     });
     connect(m_view, &DrawingView::typed, m_commandLine, &CommandLineWidget::type);
     connect(m_view, &DrawingView::enterPressed, m_commandLine, &CommandLineWidget::submit);
-    connect(m_view, &DrawingView::escapePressed, this, [this] { escape(); });
     connect(m_commandLine, &CommandLineWidget::lineEntered, this,
             [this](const QString& line) { m_input.enterLine(line.toStdString()); });
-    connect(m_commandLine, &CommandLineWidget::cancelled, this, [this] { escape(); });
     connect(m_status, &StatusBar::orthoToggled, this, [this](bool) { toggleOrtho(); });
     connect(m_status, &StatusBar::spaceToggled, this,
             [this](bool model) { typeCommand(model ? "_TILEMODE 1" : "_TILEMODE 0"); });
@@ -168,6 +193,8 @@ void WorkbenchWindow::refresh()
     }
     const AcDbObjectId spaceBefore = m_scene.space();
     const SceneChange change = m_sync.sync();
+    if (!change.changed.empty())
+        noteTextInHand(change.changed);
     if (change.everything) {
         if (m_scene.space() != spaceBefore && spaceBefore.isValid()) {
             // Another space: show all of it.
@@ -218,8 +245,13 @@ void WorkbenchWindow::promptChanged(const input::Prompt* prompt)
     refresh();
     const bool atPrompt = prompt && prompt->topLevel;
     m_menus->setAtCommandPrompt(atPrompt);
-    if (!atPrompt)
+    m_commandLine->setWaitingPrompt(prompt ? QString::fromStdString(prompt->text) : QString());
+    if (atPrompt) {
+        m_textInHand = AcDbObjectId::kNull;
+        takeBackFocus();
+    } else {
         m_selection.dropWindow();
+    }
     m_view->setSelectionWindowStart(m_selection.windowStart());
     std::optional<editor::Vec2> base;
     if (prompt && prompt->base) {
@@ -245,7 +277,7 @@ void WorkbenchWindow::pointClicked(editor::Vec2 world)
     m_input.enterPoint(ucs, 1.0 / m_view->scale());
 }
 
-void WorkbenchWindow::rightClicked(QPoint global)
+void WorkbenchWindow::rightClicked(editor::Vec2 world, QPoint global)
 {
     const input::Prompt* prompt = m_input.waiting();
     if (!prompt)
@@ -256,6 +288,8 @@ void WorkbenchWindow::rightClicked(QPoint global)
     }
     m_selection.dropWindow();
     m_view->setSelectionWindowStart({});
+    m_host.pickFirst().rightClickOn(m_scene.topmostAt(world, m_view->pickAperture()));
+    m_view->setHighlighted(m_host.pickFirst().entities());
     const std::optional<std::string> line = m_contextMenu->popUp(global, m_view);
     if (line && !line->empty())
         typeCommand(*line);
@@ -269,13 +303,11 @@ void WorkbenchWindow::doubleClicked(editor::Vec2 world)
     const input::Prompt* prompt = m_input.waiting();
     if (!prompt || !prompt->topLevel)
         return;
-    // The object under the cursor (or none) becomes the pick-first set for what the reactors queue.
     const AcDbObjectId hit = m_scene.topmostAt(world, m_view->pickAperture());
     m_selection.dropWindow();
     m_view->setSelectionWindowStart({});
-    m_host.pickFirst().set(hit.isValid() ? std::vector<AcDbObjectId>{hit} : std::vector<AcDbObjectId>{});
+    editor::doubleClick(m_host, AcGePoint3d(world.x, world.y, 0.0), hit);
     m_view->setHighlighted(m_host.pickFirst().entities());
-    m_host.reactors().beginDoubleClick(AcGePoint3d(world.x, world.y, 0.0));
     m_input.poke();
 }
 
@@ -420,8 +452,75 @@ void WorkbenchWindow::showAbout()
                           "drawing, type <b>CZD</b> or right-click a text to edit it.</p>"));
 }
 
+void WorkbenchWindow::takeBackFocus()
+{
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    // A dialog that closed leaves the window without the focus where no window manager gives it
+    // back; the window's keys would be lost until the next click.
+    if (!m_frame.isActiveWindow())
+        m_frame.activateWindow();
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != &m_frame)
+        m_commandLine->focusInput();
+}
+
+void WorkbenchWindow::noteTextInHand(const std::vector<AcDbObjectId>& changed)
+{
+    if (m_input.waiting() && m_input.waiting()->topLevel)
+        return;
+    for (auto id = changed.rbegin(); id != changed.rend(); ++id) {
+        const Scene::Item* item = m_scene.find(*id);
+        if (item && item->live && !item->graphics.texts.empty()) {
+            m_textInHand = *id;
+            break;
+        }
+    }
+    if (m_textInHand.isValid())
+        QTimer::singleShot(0, this, [this] { followTextInHand(); });
+}
+
+QRect WorkbenchWindow::panelCover() const
+{
+    const QWidget* panel = QApplication::activeModalWidget();
+    if (!panel || panel == &m_frame || !panel->isVisible())
+        return {};
+    return QRect(m_view->mapFromGlobal(panel->frameGeometry().topLeft()), panel->frameGeometry().size());
+}
+
+void WorkbenchWindow::followTextInHand()
+{
+    AcDbObjectId id = m_textInHand;
+    if (!id.isValid() && m_host.pickFirst().entities().size() == 1)
+        id = m_host.pickFirst().entities()[0];
+    const Scene::Item* item = m_scene.find(id);
+    if (!item || !item->live || item->graphics.texts.empty() || !item->graphics.box)
+        return;
+    const std::optional<editor::Vec2> centre =
+        centreShowing(m_view->screenMapping(), m_view->rect(), panelCover(), *item->graphics.box);
+    if (!centre)
+        return;
+    m_host.view().show({*centre, m_view->viewHeight()});
+    showEditorView();
+}
+
 bool WorkbenchWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == &m_frame && isWindowKey(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Show) {
+        auto* dialog = qobject_cast<QWidget*>(watched);
+        if (dialog && dialog->isWindow() && dialog != &m_frame && dialog->parentWidget() &&
+            dialog->parentWidget()->window() == &m_frame)
+            QTimer::singleShot(0, this, [this] { followTextInHand(); });
+        return false;
+    }
     if (watched == &m_frame && event->type() == QEvent::Close) {
         if (!mayDiscardChanges()) {
             event->ignore();

@@ -7,6 +7,7 @@
 #pragma once
 #include <QCoreApplication>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <string>
@@ -66,7 +67,7 @@ private:
     void connectView();
     void promptChanged(const input::Prompt* prompt);
     void pointClicked(editor::Vec2 world);
-    void rightClicked(QPoint global);
+    void rightClicked(editor::Vec2 world, QPoint global);
     void doubleClicked(editor::Vec2 world);
     void escape();
     void viewMovedByUser();
@@ -84,6 +85,15 @@ private:
     void showTitle();
     void showAbout();
     bool atCommandPrompt() const;
+    // Back at the "Command:" prompt: the window active again and the command line typed into.
+    void takeBackFocus();
+    // The text a command (the panel) has just changed is the one in hand; the view follows it.
+    void noteTextInHand(const std::vector<AcDbObjectId>& changed);
+    // Pans so that the text in hand (else the one pre-selected text) is in the view and not
+    // under the panel.
+    void followTextInHand();
+    // Where a dialog over the window covers the view, in the view's pixels; empty when none does.
+    QRect panelCover() const;
 
     editor::Host& m_host;
     QMainWindow& m_frame;
@@ -103,6 +113,7 @@ private:
     QString m_path;
     std::uint64_t m_savedRevision = 0;
     const AcDbDatabase* m_drawing = nullptr;
+    AcDbObjectId m_textInHand;
 };
 
 }  // namespace wb::gui

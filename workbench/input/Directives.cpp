@@ -12,8 +12,8 @@
 #include "workbench/editor/CommandLine.h"
 #include "workbench/editor/ContextMenus.h"
 #include "workbench/editor/DrawingDump.h"
+#include "workbench/editor/DoubleClick.h"
 #include "workbench/editor/DrawingFiles.h"
-#include "workbench/editor/EditorReactors.h"
 #include "workbench/editor/Host.h"
 #include "workbench/editor/ModuleLoader.h"
 #include "workbench/editor/PickFirst.h"
@@ -153,8 +153,11 @@ Outcome Directives::select(const std::string& arguments)
 
 Outcome Directives::rightClick(const std::string& arguments)
 {
-    if (!editor::parsePoint(arguments, AcGePoint3d::kOrigin))
+    const auto point = editor::parsePoint(arguments, AcGePoint3d::kOrigin);
+    if (!point)
         return Outcome::refused("expected a point x,y, not \"" + arguments + "\"");
+    if (const auto pick = m_host.prompts().pickAtUcsPoint(*point))
+        m_host.pickFirst().rightClickOn(pick->selectable);
     const db::DatabaseImpl& db = m_host.drawing().impl();
     std::vector<const AcDbEntity*> selected;
     AcDbObjectIdArray ids;
@@ -173,8 +176,7 @@ Outcome Directives::doubleClick(const std::string& arguments)
     if (!point)
         return Outcome::refused("expected a point x,y, not \"" + arguments + "\"");
     const auto pick = m_host.prompts().pickAtUcsPoint(*point);
-    m_host.pickFirst().set(pick ? std::vector<AcDbObjectId>{pick->selectable} : std::vector<AcDbObjectId>{});
-    m_host.reactors().beginDoubleClick(m_host.prompts().toWorld(*point));
+    editor::doubleClick(m_host, m_host.prompts().toWorld(*point), pick ? pick->selectable : AcDbObjectId::kNull);
     return Outcome::done();
 }
 

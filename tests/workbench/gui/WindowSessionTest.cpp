@@ -39,8 +39,6 @@
 #include "workbench/gui/WorkbenchWindow.h"
 #include "workbench/input/GuiInputSource.h"
 #include "workbench/input/SessionRunner.h"
-#include "workbench/platform/ProcessRegistry.h"
-#include "workbench/platform/RegistryDirective.h"
 
 using wb::db::Access;
 
@@ -137,9 +135,10 @@ protected:
         return w ? w->property("text").toString() : QString();
     }
 
+    QLineEdit* commandInput() { return window->commandLine().findChild<QLineEdit*>(QStringLiteral("commandInput")); }
     void typeIntoCommandLine(const QString& text)
     {
-        auto* line = window->commandLine().findChild<QLineEdit*>(QStringLiteral("commandInput"));
+        QLineEdit* line = commandInput();
         ASSERT_NE(line, nullptr);
         QTest::keyClicks(line, text);
         QTest::keyClick(line, Qt::Key_Return);
@@ -333,12 +332,13 @@ TEST_F(WindowSession, PanZoomSelectionWindowsEscapeAndTheSpaceSwitch)
     });
 }
 
+// The registry and the settings are fresh (the X-server helper gives the run a configuration
+// folder of its own): the double click reaches the panel through the window's own double-click
+// action, not the add-on's hook.
 TEST_F(WindowSession, CzdClickTypeEnterEscapeThenRightClickAndDoubleClickOpenThePanelOnATextLine)
 {
     ASSERT_TRUE(wb::input::loadBundledAddon());
-    ASSERT_FALSE(wb::platform::applyRegistryDirective(
-        wb::platform::processRegistry(), "\"HKLM\\SOFTWARE\\Autodesk\\AutoCAD\\R15.0\\ACAD-1:409\" ProductName AutoCAD 2000"));
-    QPoint clicked;
+    wb::gui::Vec2 clicked;
     QPointer<QWidget> panelWindow;
     run({
         {"zoomed in", [&] { return atCommandPrompt(); }, [&] { typeIntoCommandLine("ZOOM C 100,85 60"); }},
@@ -347,8 +347,9 @@ TEST_F(WindowSession, CzdClickTypeEnterEscapeThenRightClickAndDoubleClickOpenThe
         {"insertion point", [&] { return atPrompt("Выберите точку вставки"); },
          [&] {
              screenshot("10-czd-point-prompt");
-             clicked = window->view().rect().center() - QPoint(200, -100);
-             QTest::mouseClick(&window->view(), Qt::LeftButton, {}, clicked);
+             const QPoint at = window->view().rect().center() - QPoint(200, -100);
+             clicked = window->view().pointAt(at);
+             QTest::mouseClick(&window->view(), Qt::LeftButton, {}, at);
          }},
         {"panel open", [&] { return control(TEXT_LINE) != nullptr; },
          [&] {
@@ -363,6 +364,8 @@ TEST_F(WindowSession, CzdClickTypeEnterEscapeThenRightClickAndDoubleClickOpenThe
         {"panel closed", [&] { return atCommandPrompt(); },
          [&] {
              screenshot("14-czd-lines-in-drawing");
+             EXPECT_EQ(QApplication::focusWidget(), commandInput()) << "the command line has the focus again";
+             EXPECT_EQ(window->commandLine().prompt(), QStringLiteral("Command: "));
              const auto lines = texts();
              ASSERT_EQ(lines.size(), 2u);
              EXPECT_EQ(textOf(lines[0]), "Первая строка");
@@ -374,18 +377,18 @@ TEST_F(WindowSession, CzdClickTypeEnterEscapeThenRightClickAndDoubleClickOpenThe
                  EXPECT_NE(window->scene().layoutOf(item->graphics.texts[0]), nullptr) << "drawn with its glyphs";
              }
              const auto* first = AcDbText::cast(host.drawing().impl().peek(lines[0]));
-             const wb::gui::Vec2 at = window->view().pointAt(clicked);
-             EXPECT_NEAR(first->position().x, at.x, window->view().pickAperture());
-             EXPECT_NEAR(first->position().y, at.y, window->view().pickAperture());
-             QTest::mouseClick(&window->view(), Qt::LeftButton, {}, insideText(lines[0]));
+             EXPECT_NEAR(first->position().x, clicked.x, window->view().pickAperture());
+             EXPECT_NEAR(first->position().y, clicked.y, window->view().pickAperture());
          }},
-        {"text selected", [&] { return host.pickFirst().entities().size() == 1; },
+        {"right click on the unselected text", [&] { return atCommandPrompt(); },
          [&] {
-             screenshot("20-text-selected-with-grips");
+             EXPECT_TRUE(host.pickFirst().entities().empty());
              QTest::mouseClick(&window->view(), Qt::RightButton, {}, insideText(texts()[0]));
          }},
         {"context menu", [&] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
          [&] {
+             ASSERT_EQ(host.pickFirst().entities().size(), 1u) << "the right click selected the text";
+             EXPECT_EQ(host.pickFirst().entities()[0], texts()[0]);
              screenshot("21-text-context-menu");
              auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
              QAction* zendry = nullptr;
@@ -427,6 +430,72 @@ TEST_F(WindowSession, CzdClickTypeEnterEscapeThenRightClickAndDoubleClickOpenThe
     const QString history = window->commandLine().history();
     EXPECT_NE(history.indexOf(QStringLiteral("Command: CZD")), -1);
     EXPECT_NE(history.indexOf(QStringLiteral("Command: CZendry")), -1) << "the menu item typed the command";
+}
+
+TEST_F(WindowSession, CtrlZWithTheCommandLineFocusedUndoesTheDrawing)
+{
+    run({
+        {"a line typed", [&] { return atCommandPrompt(); }, [&] { typeIntoCommandLine("LINE 100,100 200,100 "); }},
+        {"Ctrl+Z in the command line", [&] { return atCommandPrompt() && window->scene().liveCount() == 1; },
+         [&] {
+             QTest::keyClicks(commandInput(), QStringLiteral("ZO"));
+             ASSERT_EQ(QApplication::focusWidget(), commandInput());
+             QTest::keyClick(commandInput(), Qt::Key_Z, Qt::ControlModifier);
+         }},
+        {"the line is undone", [&] { return atCommandPrompt() && window->scene().liveCount() == 0; },
+         [&] { EXPECT_NE(window->commandLine().history().indexOf(QStringLiteral("Command: _U")), -1); }},
+    });
+}
+
+// The panel opens over the middle of the view; the text is picked just below it, and lines
+// written with Enter go on downwards past the view's lower edge. Each time, the view pans so that
+// the line being written is in sight and clear of the panel.
+TEST_F(WindowSession, TheViewFollowsTheLinesWrittenInThePanel)
+{
+    ASSERT_TRUE(wb::input::loadBundledAddon());
+    constexpr int LINES = 12;
+    const auto inSight = [&](AcDbObjectId id) {
+        const wb::gui::Scene::Item* item = window->scene().find(id);
+        if (!item || !item->graphics.box)
+            return false;
+        const QRectF box = window->view().screenMapping().boxToScreen(*item->graphics.box);
+        const QRect cover(window->view().mapFromGlobal(panel()->frameGeometry().topLeft()), panel()->frameGeometry().size());
+        return QRectF(window->view().rect()).contains(box) && !QRectF(cover).intersects(box);
+    };
+    std::vector<bool> seen;
+    run({
+        {"zoomed in", [&] { return atCommandPrompt(); }, [&] { typeIntoCommandLine("ZOOM C 100,100 40"); }},
+        {"CZD", [&] { return atCommandPrompt() && host.view().current().height == 40.0; },
+         [&] { typeIntoCommandLine("CZD"); }},
+        {"a point low in the view", [&] { return atPrompt("Выберите точку вставки"); },
+         [&] { typeIntoCommandLine("100,88"); }},
+        {"lines written", [&] { return control(TEXT_LINE) != nullptr; },
+         [&] {
+             const auto settle = [] {
+                 QElapsedTimer settling;
+                 settling.start();
+                 while (settling.elapsed() < 100)
+                     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+             };
+             for (int written = 0; written < LINES; ++written) {
+                 typeText(control(TEXT_LINE), QStringLiteral("Строка %1").arg(written + 1));
+                 settle();  // the view follows once the window has seen the change
+                 const auto lines = texts();
+                 seen.push_back(!lines.empty() && inSight(lines.back()));
+                 QTest::keyClick(control(TEXT_LINE), Qt::Key_Return);
+                 settle();
+             }
+             screenshot("15-view-follows-the-lines");
+             QTest::keyClick(control(TEXT_LINE), Qt::Key_Escape);
+         }},
+        {"back", [&] { return atCommandPrompt(); }, [] {}},
+    });
+    ASSERT_EQ(seen.size(), std::size_t(LINES));
+    for (int i = 0; i < LINES; ++i)
+        EXPECT_TRUE(seen[i]) << "line " << i + 1 << " was out of sight";
+    const wb::db::DatabaseImpl& db = host.drawing().impl();
+    const auto* last = AcDbText::cast(db.peek(texts().back()));
+    EXPECT_LT(last->position().y, 100.0 - 20.0) << "the lines went below where the view first ended";
 }
 
 TEST_F(WindowSession, ADrawingThatCannotBeReadSaysWhyAndTheOpenOneStays)
