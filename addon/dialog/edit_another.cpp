@@ -3,8 +3,8 @@
 #include "dialog/editor_pick_bracket.h"
 #include "dialog/zendry_dlg.h"
 #include "drawing/current_text.h"
+#include "drawing/double_click_launch.h"
 #include "drawing/read_text.h"
-#include "shell/double_click_launch.h"
 
 void CZendryDlg::OnEditAnother() {
   CurrentText.nested = false;

@@ -5,7 +5,7 @@
 #include "dialog/saved_dialog_rect.h"
 #include "dialog/zendry_dlg.h"
 #include "drawing/current_text.h"
-#include "shell/double_click_launch.h"
+#include "drawing/double_click_launch.h"
 
 void CZendryDlg::closeEvent(QCloseEvent* event) {
   // The edited text becomes the one the cancel restores, so the drawing keeps it.

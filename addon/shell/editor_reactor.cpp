@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "drawing/double_click_launch.h"
 #include "host/acapdoc.h"
 #include "shell/product_check.h"
 #include "shell/shell_names.h"
-#include "shell/double_click_launch.h"
 
 void CZendryEditorReactor::beginDoubleClick(const AcGePoint3d&) {
   if (!IsAutoCad2000Installed()) return;

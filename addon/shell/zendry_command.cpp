@@ -5,13 +5,11 @@
 #include "dialog/zendry_dlg.h"
 #include "drawing/create_text.h"
 #include "drawing/current_text.h"
+#include "drawing/double_click_launch.h"
 #include "drawing/read_text.h"
 #include "host/acedads.h"
 #include "host/acutads.h"
-#include "shell/double_click_launch.h"
 #include "shell/shell_names.h"
-
-int DoubleClickLaunch = 0;
 
 namespace {
 

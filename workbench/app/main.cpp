@@ -5,17 +5,37 @@
 //   zendry --render DRAWING -o OUT.png [--size WxH] [--window x1,y1,x2,y2]   a PNG of it
 #include <QApplication>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
-#include "workbench/app/Options.h"
 #include "workbench/app/DumpCommand.h"
-#include "workbench/gui/MainWindow.h"
+#include "workbench/app/Options.h"
+#include "workbench/editor/MainWindow.h"
+#include "workbench/editor/SupportPath.h"
 #include "workbench/gui/RunWindow.h"
 #include "workbench/input/SessionRunner.h"
+#include "workbench/platform/ProcessKeyboard.h"
 #include "workbench/render/RenderCommand.h"
+
+namespace {
+
+// --render finds fonts where the host's acedFindFile finds files.
+std::vector<std::string> supportFolders(const std::filesystem::path& drawingFolder)
+{
+    wb::editor::SupportPath support;
+    support.setDrawingFolder(drawingFolder);
+    std::vector<std::string> folders;
+    for (const std::filesystem::path& folder : support.folders())
+        folders.push_back(folder.string());
+    return folders;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    if (const auto rendered = wb::render::renderCommandLine(argc, argv))
+    if (const auto rendered = wb::render::renderCommandLine(argc, argv, supportFolders))
         return *rendered;
     std::string error;
     const auto options = wb::app::parseOptions(argc, argv, error);
@@ -29,6 +49,8 @@ int main(int argc, char** argv)
     }
     if (options->mode == wb::app::Mode::Window) {
         QApplication application(argc, argv);
+        // The keyboard calls read the display's own keyboard (XKB on X11), not the test keyboard.
+        wb::platform::useKeyboard(wb::platform::keyboardForPlatform(QGuiApplication::platformName().toStdString()));
         return wb::gui::runWindow({options->drawing, options->loadAddon});
     }
     // Sessions and dumps run without a display.
@@ -40,6 +62,6 @@ int main(int argc, char** argv)
     else
         status = wb::input::runSession(
             {options->script, options->drawing, options->output, options->loadAddon});
-    wb::gui::closeMainWindow();
+    wb::editor::closeMainWindow();
     return status;
 }

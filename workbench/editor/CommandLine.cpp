@@ -97,19 +97,19 @@ Reply CommandLine::ask(const std::string& prompt, Terminator terminator, std::op
             out.write(echo);
             return {Reply::Kind::Text, token};
         }
-        const input::Answer answer =
-            m_input ? m_input->nextAnswer({prompt, m_depth == 0, base}) : input::Answer::end();
+        const editor::Answer answer =
+            m_input ? m_input->nextAnswer({prompt, m_depth == 0, base}) : editor::Answer::end();
         if (out.takeInterrupted())
             out.write(prompt);
         switch (answer.kind) {
-        case input::Answer::Kind::Line: m_typedAhead.push_back({answer.text + "\n", true}); break;
-        case input::Answer::Kind::Yield: break;
-        case input::Answer::Kind::Cancel:
+        case editor::Answer::Kind::Line: m_typedAhead.push_back({answer.text + "\n", true}); break;
+        case editor::Answer::Kind::Yield: break;
+        case editor::Answer::Kind::Cancel:
             m_typedAhead.clear();
             out.write("*Cancel*");
             m_cancelled = true;
             return {Reply::Kind::Cancel, {}};
-        case input::Answer::Kind::End: return {Reply::Kind::End, {}};
+        case editor::Answer::Kind::End: return {Reply::Kind::End, {}};
         }
     }
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "workbench/editor/CurrentModule.h"
-#include "workbench/input/InputSource.h"
+#include "workbench/editor/InputSource.h"
 
 namespace wb::editor {
 
@@ -32,7 +32,7 @@ class CommandLine {
 public:
     explicit CommandLine(Host& host);
 
-    void setInput(input::InputSource* source) { m_input = source; }
+    void setInput(editor::InputSource* source) { m_input = source; }
 
     // "Command:", then whatever is typed, until the input ends.
     void run();
@@ -81,7 +81,7 @@ private:
     bool echoesArguments() const;
 
     Host& m_host;
-    input::InputSource* m_input = nullptr;
+    editor::InputSource* m_input = nullptr;
     std::deque<TypedAhead> m_typedAhead;
     std::vector<TypedAhead> m_queued;
     std::vector<Arguments> m_arguments;

@@ -4,7 +4,7 @@
 #include "workbench/editor/Display.h"
 #include "workbench/editor/DocumentManager.h"
 #include "workbench/editor/Host.h"
-#include "workbench/gui/MainWindow.h"
+#include "workbench/editor/MainWindow.h"
 
 void acedUpdateDisplay()
 {
@@ -12,9 +12,9 @@ void acedUpdateDisplay()
         host->display().updateNow();
 }
 
-QWidget* adsw_acadMainWnd() { return wb::gui::mainWindow(); }
+QWidget* adsw_acadMainWnd() { return wb::editor::mainWindow(); }
 
-QWidget* acedGetAcadDwgView() { return wb::gui::drawingView(); }
+QWidget* acedGetAcadDwgView() { return wb::editor::drawingView(); }
 
 AcApDocManager* acDocManagerPtr()
 {

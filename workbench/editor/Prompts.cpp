@@ -7,10 +7,10 @@
 #include "workbench/editor/CommandLine.h"
 #include "workbench/editor/Host.h"
 #include "workbench/editor/PointInput.h"
+#include "workbench/editor/PointPrompt.h"
 #include "workbench/editor/SystemVariables.h"
 #include "workbench/editor/Transcript.h"
 #include "workbench/editor/View.h"
-#include "workbench/editor/commands/PointPrompt.h"
 
 namespace wb::editor {
 namespace {

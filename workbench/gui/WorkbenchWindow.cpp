@@ -148,7 +148,7 @@ void WorkbenchWindow::hookHost()
         refresh();
         m_view->repaint();
     });
-    m_input.setPromptObserver([this](const input::Prompt* prompt) { promptChanged(prompt); });
+    m_input.setPromptObserver([this](const editor::Prompt* prompt) { promptChanged(prompt); });
 }
 
 void WorkbenchWindow::connectView()
@@ -180,7 +180,7 @@ void WorkbenchWindow::show()
 
 bool WorkbenchWindow::atCommandPrompt() const
 {
-    const input::Prompt* prompt = m_input.waiting();
+    const editor::Prompt* prompt = m_input.waiting();
     return prompt && prompt->topLevel;
 }
 
@@ -240,7 +240,7 @@ void WorkbenchWindow::viewMovedByUser()
     m_lastUserViewChange = at;
 }
 
-void WorkbenchWindow::promptChanged(const input::Prompt* prompt)
+void WorkbenchWindow::promptChanged(const editor::Prompt* prompt)
 {
     refresh();
     const bool atPrompt = prompt && prompt->topLevel;
@@ -263,7 +263,7 @@ void WorkbenchWindow::promptChanged(const input::Prompt* prompt)
 
 void WorkbenchWindow::pointClicked(editor::Vec2 world)
 {
-    const input::Prompt* prompt = m_input.waiting();
+    const editor::Prompt* prompt = m_input.waiting();
     if (!prompt)
         return;
     if (prompt->topLevel) {
@@ -279,7 +279,7 @@ void WorkbenchWindow::pointClicked(editor::Vec2 world)
 
 void WorkbenchWindow::rightClicked(editor::Vec2 world, QPoint global)
 {
-    const input::Prompt* prompt = m_input.waiting();
+    const editor::Prompt* prompt = m_input.waiting();
     if (!prompt)
         return;
     if (!prompt->topLevel) {
@@ -300,7 +300,7 @@ void WorkbenchWindow::rightClicked(editor::Vec2 world, QPoint global)
 
 void WorkbenchWindow::doubleClicked(editor::Vec2 world)
 {
-    const input::Prompt* prompt = m_input.waiting();
+    const editor::Prompt* prompt = m_input.waiting();
     if (!prompt || !prompt->topLevel)
         return;
     const AcDbObjectId hit = m_scene.topmostAt(world, m_view->pickAperture());
@@ -313,7 +313,7 @@ void WorkbenchWindow::doubleClicked(editor::Vec2 world)
 
 void WorkbenchWindow::escape()
 {
-    const input::Prompt* prompt = m_input.waiting();
+    const editor::Prompt* prompt = m_input.waiting();
     if (prompt && !prompt->topLevel) {
         m_input.cancel();
         return;
@@ -326,7 +326,7 @@ void WorkbenchWindow::escape()
 void WorkbenchWindow::typeCommand(const std::string& line)
 {
     m_host.commandLine().queue(line + "\n", true);
-    const input::Prompt* prompt = m_input.waiting();
+    const editor::Prompt* prompt = m_input.waiting();
     if (prompt && !prompt->topLevel)
         m_input.cancel();
     else

@@ -22,11 +22,11 @@ class QSettings;
 
 namespace wb::editor {
 class Host;
-}
+struct Prompt;
+}  // namespace wb::editor
 namespace wb::input {
 class GuiInputSource;
-struct Prompt;
-}  // namespace wb::input
+}
 
 namespace wb::gui {
 
@@ -65,7 +65,7 @@ protected:
 private:
     void hookHost();
     void connectView();
-    void promptChanged(const input::Prompt* prompt);
+    void promptChanged(const editor::Prompt* prompt);
     void pointClicked(editor::Vec2 world);
     void rightClicked(editor::Vec2 world, QPoint global);
     void doubleClicked(editor::Vec2 world);

@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "host/dbmain.h"
-#include "workbench/db/DatabaseImpl.h"
 #include "workbench/editor/CommandLine.h"
 #include "workbench/editor/ContextMenus.h"
 #include "workbench/editor/DrawingDump.h"
@@ -19,6 +18,7 @@
 #include "workbench/editor/PickFirst.h"
 #include "workbench/editor/PointInput.h"
 #include "workbench/editor/Prompts.h"
+#include "workbench/editor/SpaceEntities.h"
 #include "workbench/editor/SupportPath.h"
 #include "workbench/editor/Transcript.h"
 #include "workbench/input/DialogDriver.h"
@@ -134,16 +134,14 @@ Outcome Directives::run(const ScriptLine& line, Where where)
 
 Outcome Directives::select(const std::string& arguments)
 {
-    const db::DatabaseImpl& db = m_host.drawing().impl();
     std::vector<AcDbObjectId> chosen;
     for (const std::string& word : words(arguments)) {
         std::uint64_t handle = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), handle, 16);
-        const AcDbObjectId id = error == std::errc() && end == word.data() + word.size() ? db.byHandle(handle)
-                                                                                          : AcDbObjectId::kNull;
-        const auto* entity = AcDbEntity::cast(db.peek(id));
-        const bool inSpace = entity && (entity->ownerId() == db.modelSpace() || entity->ownerId() == db.paperSpace());
-        if (!inSpace || db.isErased(id))
+        const AcDbObjectId id = error == std::errc() && end == word.data() + word.size()
+                                    ? editor::spaceEntityByHandle(m_host.drawing(), handle)
+                                    : AcDbObjectId::kNull;
+        if (id.isNull())
             return Outcome::refused("no entity of model or paper space has handle " + word);
         chosen.push_back(id);
     }
@@ -158,15 +156,8 @@ Outcome Directives::rightClick(const std::string& arguments)
         return Outcome::refused("expected a point x,y, not \"" + arguments + "\"");
     if (const auto pick = m_host.prompts().pickAtUcsPoint(*point))
         m_host.pickFirst().rightClickOn(pick->selectable);
-    const db::DatabaseImpl& db = m_host.drawing().impl();
-    std::vector<const AcDbEntity*> selected;
-    AcDbObjectIdArray ids;
-    for (AcDbObjectId id : m_host.pickFirst().entities())
-        if (const auto* entity = AcDbEntity::cast(db.peek(id)); entity && !db.isErased(id)) {
-            selected.push_back(entity);
-            ids.push_back(id);
-        }
-    m_host.contextMenus().popUp(selected, ids, QPoint(0, 0));
+    const editor::LiveEntities selected = editor::liveEntities(m_host.drawing(), m_host.pickFirst().entities());
+    m_host.contextMenus().popUp(selected.entities, selected.ids, QPoint(0, 0));
     return Outcome::done();
 }
 

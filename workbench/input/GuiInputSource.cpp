@@ -11,17 +11,17 @@ GuiInputSource::GuiInputSource(std::function<bool()> commandLineWantsToRun)
 {
 }
 
-Answer GuiInputSource::nextAnswer(const Prompt& waiting)
+editor::Answer GuiInputSource::nextAnswer(const editor::Prompt& waiting)
 {
     if (m_ended)
-        return Answer::end();
+        return editor::Answer::end();
     if (!m_answers.empty()) {
-        Answer answer = std::move(m_answers.front());
+        editor::Answer answer = std::move(m_answers.front());
         m_answers.pop_front();
         return answer;
     }
     if (waiting.topLevel && m_commandLineWantsToRun())
-        return Answer::yield();
+        return editor::Answer::yield();
     m_waiting.push_back(waiting);
     if (m_observer)
         m_observer(&m_waiting.back());
@@ -34,26 +34,26 @@ Answer GuiInputSource::nextAnswer(const Prompt& waiting)
     if (m_observer)
         m_observer(this->waiting());
     if (m_ended)
-        return Answer::end();
+        return editor::Answer::end();
     if (m_answers.empty())
-        return Answer::yield();
-    Answer answer = std::move(m_answers.front());
+        return editor::Answer::yield();
+    editor::Answer answer = std::move(m_answers.front());
     m_answers.pop_front();
     return answer;
 }
 
-void GuiInputSource::give(Answer answer)
+void GuiInputSource::give(editor::Answer answer)
 {
     m_answers.push_back(std::move(answer));
     if (!m_loops.empty())
         m_loops.back()->quit();
 }
 
-void GuiInputSource::enterLine(std::string utf8) { give(Answer::line(std::move(utf8))); }
+void GuiInputSource::enterLine(std::string utf8) { give(editor::Answer::line(std::move(utf8))); }
 
-void GuiInputSource::enterPoint(const AcGePoint3d& ucs, double resolution) { give(Answer::line(pointText(ucs, resolution))); }
+void GuiInputSource::enterPoint(const AcGePoint3d& ucs, double resolution) { give(editor::Answer::line(pointText(ucs, resolution))); }
 
-void GuiInputSource::cancel() { give(Answer::cancel()); }
+void GuiInputSource::cancel() { give(editor::Answer::cancel()); }
 
 void GuiInputSource::end()
 {

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "host/gept3d.h"
-#include "workbench/input/InputSource.h"
+#include "workbench/editor/InputSource.h"
 
 class QEventLoop;
 
 namespace wb::input {
 
-class GuiInputSource : public InputSource {
+class GuiInputSource : public editor::InputSource {
 public:
     explicit GuiInputSource(std::function<bool()> commandLineWantsToRun);
 
-    Answer nextAnswer(const Prompt& waiting) override;
+    editor::Answer nextAnswer(const editor::Prompt& waiting) override;
 
     void enterLine(std::string utf8);
     // A point picked in the drawing, in the current UCS; `resolution` is the size of a pixel there,
@@ -33,19 +33,19 @@ public:
     void poke();
 
     // The prompt that waits now, if one does.
-    const Prompt* waiting() const { return m_waiting.empty() ? nullptr : &m_waiting.back(); }
+    const editor::Prompt* waiting() const { return m_waiting.empty() ? nullptr : &m_waiting.back(); }
     bool ended() const { return m_ended; }
 
     // Called as each prompt starts to wait and when it has its answer.
-    void setPromptObserver(std::function<void(const Prompt*)> observer) { m_observer = std::move(observer); }
+    void setPromptObserver(std::function<void(const editor::Prompt*)> observer) { m_observer = std::move(observer); }
 
 private:
-    void give(Answer answer);
+    void give(editor::Answer answer);
 
     std::function<bool()> m_commandLineWantsToRun;
-    std::function<void(const Prompt*)> m_observer;
-    std::deque<Answer> m_answers;
-    std::vector<Prompt> m_waiting;
+    std::function<void(const editor::Prompt*)> m_observer;
+    std::deque<editor::Answer> m_answers;
+    std::vector<editor::Prompt> m_waiting;
     std::vector<QEventLoop*> m_loops;
     bool m_ended = false;
 };

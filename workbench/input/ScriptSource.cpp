@@ -66,26 +66,26 @@ const ScriptLine* ScriptSource::nextLine()
     return nullptr;
 }
 
-Answer ScriptSource::nextAnswer(const Prompt& waiting)
+editor::Answer ScriptSource::nextAnswer(const editor::Prompt& waiting)
 {
     while (!m_failed) {
         const ScriptLine* line = nextLine();
         if (!line) {
             if (!waiting.topLevel)
                 fail(m_script.name, "the script ended while the prompt \"" + trimmedPrompt(waiting.text) + "\" waits");
-            return Answer::end();
+            return editor::Answer::end();
         }
         if (!line->isDirective())
-            return Answer::line(line->text);
+            return editor::Answer::line(line->text);
         const Outcome outcome = m_directives.run(*line, Where::CommandLine);
         if (outcome.kind == Outcome::Kind::Refused)
             failAt(*line, outcome.message);
         else if (outcome.kind == Outcome::Kind::Cancel)
-            return Answer::cancel();
+            return editor::Answer::cancel();
         else if (m_commandLineWantsToRun())
-            return Answer::yield();
+            return editor::Answer::yield();
     }
-    return Answer::end();
+    return editor::Answer::end();
 }
 
 QWidget* ScriptSource::windowToFeed() const

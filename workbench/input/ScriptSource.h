@@ -13,22 +13,22 @@
 #include <string>
 #include <vector>
 
+#include "workbench/editor/InputSource.h"
 #include "workbench/input/Directives.h"
-#include "workbench/input/InputSource.h"
 #include "workbench/input/Script.h"
 
 class QWidget;
 
 namespace wb::input {
 
-class ScriptSource : public InputSource {
+class ScriptSource : public editor::InputSource {
 public:
     using ErrorSink = std::function<void(const std::string&)>;
 
     ScriptSource(Script script, Directives& directives, ErrorSink errors,
                  std::function<bool()> commandLineWantsToRun);
 
-    Answer nextAnswer(const Prompt& waiting) override;
+    editor::Answer nextAnswer(const editor::Prompt& waiting) override;
 
     // The open dialog or menu that waits for the script's next line, if any (not one whose line is
     // running now).

@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "workbench/dxf/DrawingReader.h"
-#include "workbench/editor/SupportPath.h"
 #include "workbench/render/DrawingContext.h"
 #include "workbench/render/DrawingRenderer.h"
 #include "workbench/render/ViewWindow.h"
@@ -137,20 +136,15 @@ QImage renderDrawing(const AcDbDatabase& database, const QSize& size, const std:
     return image;
 }
 
-int renderCommand(const RenderOptions& options)
+int renderCommand(const RenderOptions& options, const SupportFolders& supportFolders)
 {
     auto loaded = wb::dxf::loadDrawing(options.drawing);
     if (!loaded) {
         std::fprintf(stderr, "zendry --render: %s\n", loaded.error().message.c_str());
         return 1;
     }
-    // Fonts are found where the editor's acedFindFile finds files.
-    wb::editor::SupportPath support;
-    support.setDrawingFolder(std::filesystem::absolute(options.drawing).parent_path());
-    std::vector<std::string> folders;
-    for (const std::filesystem::path& folder : support.folders())
-        folders.push_back(folder.string());
-    FontLibrary::shared().setSupportFolders(folders);
+    if (supportFolders)
+        FontLibrary::shared().setSupportFolders(supportFolders(std::filesystem::absolute(options.drawing).parent_path()));
     const QImage image = renderDrawing(**loaded, options.size, options.window, FontLibrary::shared());
     if (!saveWhole(image, options.output)) {
         std::fprintf(stderr, "zendry --render: %s cannot be written\n", options.output.c_str());
@@ -159,7 +153,7 @@ int renderCommand(const RenderOptions& options)
     return 0;
 }
 
-std::optional<int> renderCommandLine(int argc, char** argv)
+std::optional<int> renderCommandLine(int argc, char** argv, const SupportFolders& supportFolders)
 {
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (std::find(words.begin(), words.end(), "--render") == words.end())
@@ -175,7 +169,7 @@ std::optional<int> renderCommandLine(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
-    return renderCommand(std::get<RenderOptions>(parsed));
+    return renderCommand(std::get<RenderOptions>(parsed), supportFolders);
 }
 
 }  // namespace wb::render

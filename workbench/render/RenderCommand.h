@@ -4,6 +4,8 @@
 #pragma once
 #include <QImage>
 #include <QSize>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -29,10 +31,14 @@ std::variant<RenderOptions, std::string> parseRenderOptions(const std::vector<st
 QImage renderDrawing(const AcDbDatabase& database, const QSize& size, const std::optional<Box>& window,
                      FontLibrary& fonts);
 
+// The folders fonts are looked for in first, for a drawing in `drawingFolder` (the host's
+// support path); none when not given.
+using SupportFolders = std::function<std::vector<std::string>(const std::filesystem::path& drawingFolder)>;
+
 // The whole command: loads the drawing, draws it and writes the PNG (whole or not at all).
 // Returns the exit status: 0 done, 1 the drawing or the image failed, 2 bad arguments.
-int renderCommand(const RenderOptions& options);
+int renderCommand(const RenderOptions& options, const SupportFolders& supportFolders = {});
 // For main(): the command when the words ask for --render, else nullopt.
-std::optional<int> renderCommandLine(int argc, char** argv);
+std::optional<int> renderCommandLine(int argc, char** argv, const SupportFolders& supportFolders = {});
 
 }  // namespace wb::render

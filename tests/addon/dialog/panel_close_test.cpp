@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "panel_test.h"
-#include "shell/double_click_launch.h"
+#include "drawing/double_click_launch.h"
 #include "workbench/db/Access.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "line_panel.h"
-#include "shell/double_click_launch.h"
+#include "drawing/double_click_launch.h"
 #include "workbench/editor/SystemVariables.h"
 
 namespace {

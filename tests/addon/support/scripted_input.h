@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "workbench/input/InputSource.h"
+#include "workbench/editor/InputSource.h"
 
-class ScriptedInput : public wb::input::InputSource {
+class ScriptedInput : public wb::editor::InputSource {
  public:
   void Type(std::string utf8Line);
   void Escape();
 
-  wb::input::Answer nextAnswer(const wb::input::Prompt& waiting) override;
+  wb::editor::Answer nextAnswer(const wb::editor::Prompt& waiting) override;
 
   // The prompts asked so far (UTF-8), and how many answers are still unused.
   const std::vector<std::string>& Prompts() const { return m_prompts; }
   std::size_t Unused() const { return m_answers.size(); }
 
  private:
-  std::deque<wb::input::Answer> m_answers;
+  std::deque<wb::editor::Answer> m_answers;
   std::vector<std::string> m_prompts;
 };

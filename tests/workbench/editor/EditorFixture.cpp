@@ -9,14 +9,14 @@
 
 using wb::db::Access;
 
-wb::input::Answer ListedAnswers::nextAnswer(const wb::input::Prompt& waiting)
+wb::editor::Answer ListedAnswers::nextAnswer(const wb::editor::Prompt& waiting)
 {
     prompts.push_back(waiting.text);
     if (lines.empty())
-        return wb::input::Answer::end();
+        return wb::editor::Answer::end();
     std::string line = std::move(lines.front());
     lines.pop_front();
-    return line == "<esc>" ? wb::input::Answer::cancel() : wb::input::Answer::line(line);
+    return line == "<esc>" ? wb::editor::Answer::cancel() : wb::editor::Answer::line(line);
 }
 
 EditorFixture::EditorFixture()

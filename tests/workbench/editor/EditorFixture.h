@@ -10,12 +10,12 @@
 #include "host/dbents.h"
 #include "host/dbsymtb.h"
 #include "workbench/editor/Host.h"
-#include "workbench/input/InputSource.h"
+#include "workbench/editor/InputSource.h"
 
 // Answers prompts from a list: a line, "<esc>" for Escape; the end of the list ends the input.
-class ListedAnswers : public wb::input::InputSource {
+class ListedAnswers : public wb::editor::InputSource {
 public:
-    wb::input::Answer nextAnswer(const wb::input::Prompt& waiting) override;
+    wb::editor::Answer nextAnswer(const wb::editor::Prompt& waiting) override;
     std::deque<std::string> lines;
     std::vector<std::string> prompts;  // every prompt that waited, UTF-8
 };

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "workbench/gui/MainWindow.h"
+#include "workbench/editor/MainWindow.h"
 #include "workbench/platform/ProcessRegistry.h"
 
 namespace {
@@ -23,7 +23,7 @@ public:
     }
     void TearDown() override
     {
-        wb::gui::closeMainWindow();
+        wb::editor::closeMainWindow();
         m_app.reset();
     }
 

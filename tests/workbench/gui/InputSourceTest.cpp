@@ -8,9 +8,9 @@
 #include "workbench/input/GuiInputSource.h"
 #include "workbench/input/PointText.h"
 
-using wb::input::Answer;
+using wb::editor::Answer;
 using wb::input::GuiInputSource;
-using wb::input::Prompt;
+using wb::editor::Prompt;
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "workbench/editor/View.h"
 #include "workbench/gui/CommandLineWidget.h"
 #include "workbench/gui/DrawingView.h"
-#include "workbench/gui/MainWindow.h"
+#include "workbench/editor/MainWindow.h"
 #include "workbench/gui/Scene.h"
 #include "workbench/gui/StatusBar.h"
 #include "workbench/gui/WorkbenchWindow.h"
@@ -61,7 +61,7 @@ protected:
     {
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
             GTEST_SKIP() << "needs a real X server: run through tests/run_on_x_server.sh";
-        frame = qobject_cast<QMainWindow*>(wb::gui::mainWindow());
+        frame = qobject_cast<QMainWindow*>(wb::editor::mainWindow());
         ASSERT_NE(frame, nullptr);
         window = std::make_unique<wb::gui::WorkbenchWindow>(host, *frame, input);
         window->show();
@@ -75,7 +75,7 @@ protected:
     {
         host.commandLine().setInput(nullptr);
         window.reset();
-        wb::gui::closeMainWindow();
+        wb::editor::closeMainWindow();
     }
 
     static QString shots() { return QStringLiteral(ZENDRY_BUILD_DIR "/gui-screenshots"); }
@@ -95,12 +95,12 @@ protected:
 
     bool atPrompt(const char* containing) const
     {
-        const wb::input::Prompt* p = input.waiting();
+        const wb::editor::Prompt* p = input.waiting();
         return p && p->text.find(containing) != std::string::npos;
     }
     bool atCommandPrompt() const
     {
-        const wb::input::Prompt* p = input.waiting();
+        const wb::editor::Prompt* p = input.waiting();
         return p && p->topLevel && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
     }
 

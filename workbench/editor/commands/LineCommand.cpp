@@ -4,11 +4,11 @@
 
 #include "workbench/db/ForeignEntity.h"
 #include "workbench/editor/Host.h"
+#include "workbench/editor/PointPrompt.h"
 #include "workbench/editor/Prompts.h"
 #include "workbench/editor/Transcript.h"
 #include "workbench/editor/commands/CurrentSpace.h"
 #include "workbench/editor/commands/DrawingCommands.h"
-#include "workbench/editor/commands/PointPrompt.h"
 
 namespace wb::editor {
 namespace {

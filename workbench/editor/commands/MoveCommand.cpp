@@ -3,12 +3,12 @@
 #include <string>
 
 #include "workbench/editor/Host.h"
+#include "workbench/editor/PointPrompt.h"
 #include "workbench/editor/Prompts.h"
 #include "workbench/editor/Transcript.h"
 #include "workbench/editor/commands/DrawingCommands.h"
 #include "workbench/editor/commands/EntityMove.h"
 #include "workbench/editor/commands/ObjectSelection.h"
-#include "workbench/editor/commands/PointPrompt.h"
 
 namespace wb::editor {
 

@@ -9,13 +9,13 @@
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/editor/CommandLine.h"
 #include "workbench/editor/Host.h"
+#include "workbench/editor/PointPrompt.h"
 #include "workbench/editor/Prompts.h"
 #include "workbench/editor/SystemVariables.h"
 #include "workbench/editor/Transcript.h"
 #include "workbench/editor/commands/CurrentSpace.h"
 #include "workbench/editor/commands/DrawingCommands.h"
 #include "workbench/editor/commands/NumberPrompt.h"
-#include "workbench/editor/commands/PointPrompt.h"
 #include "workbench/editor/commands/TextStyleName.h"
 
 namespace wb::editor {

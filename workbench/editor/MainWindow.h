@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace wb::gui {
+namespace wb::editor {
 
 // Made on first use; a QApplication must exist by then.
 QWidget* mainWindow();
@@ -12,4 +12,4 @@ QWidget* drawingView();
 // Destroys them, before the QApplication goes.
 void closeMainWindow();
 
-}  // namespace wb::gui
+}  // namespace wb::editor

@@ -1,4 +1,4 @@
-#include "workbench/editor/commands/PointPrompt.h"
+#include "workbench/editor/PointPrompt.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "tools/help_command_host.h"
+#include "dialog/help_command_host.h"
 
 #include <string>
 

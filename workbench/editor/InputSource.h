@@ -7,7 +7,7 @@
 
 #include "host/gept3d.h"
 
-namespace wb::input {
+namespace wb::editor {
 
 struct Prompt {
     std::string text;       // UTF-8, as the command line shows it
@@ -38,4 +38,4 @@ public:
     virtual Answer nextAnswer(const Prompt& waiting) = 0;
 };
 
-}  // namespace wb::input
+}  // namespace wb::editor

@@ -1,10 +1,10 @@
-#include "workbench/gui/MainWindow.h"
+#include "workbench/editor/MainWindow.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <memory>
 
-namespace wb::gui {
+namespace wb::editor {
 namespace {
 
 std::unique_ptr<QMainWindow>& window()
@@ -40,4 +40,4 @@ QWidget* drawingView()
 
 void closeMainWindow() { window().reset(); }
 
-}  // namespace wb::gui
+}  // namespace wb::editor

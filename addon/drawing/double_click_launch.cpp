@@ -1,0 +1,3 @@
+#include "drawing/double_click_launch.h"
+
+int DoubleClickLaunch = 0;
