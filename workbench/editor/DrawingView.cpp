@@ -10,9 +10,22 @@
 
 namespace wb::editor {
 
+namespace {
+
+// What is left free on each side of a box shown whole, as a part of the view: lines on the
+// extents' edge stay clear of the window's border and descenders are not cut.
+constexpr double MARGIN = 0.025;
+
+}  // namespace
+
+double heightFitting(const View& view, const Box& box)
+{
+    return std::max(box.max.y - box.min.y, (box.max.x - box.min.x) * view.aspect());
+}
+
 ViewState viewOfBox(const View& view, const Box& box)
 {
-    const double height = std::max(box.max.y - box.min.y, (box.max.x - box.min.x) * view.aspect());
+    const double height = heightFitting(view, box) / (1.0 - 2.0 * MARGIN);
     return {{(box.min.x + box.max.x) / 2.0, (box.min.y + box.max.y) / 2.0},
             height > 0.0 ? height : view.current().height};
 }

@@ -8,7 +8,9 @@ namespace wb::editor {
 class Host;
 
 ViewState initialView(Host& host);
-// The view showing a box whole, fitted to the viewport.
+// The view showing a box whole, fitted to the viewport with a small margin on every side.
 ViewState viewOfBox(const View& view, const Box& box);
+// The height of a view that a box just fills, without the margin.
+double heightFitting(const View& view, const Box& box);
 
 }  // namespace wb::editor

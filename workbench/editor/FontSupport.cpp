@@ -18,6 +18,9 @@ FontSupport::FontSupport(SupportPath& path, Transcript& transcript) : m_path(pat
 FontSupport::~FontSupport()
 {
     m_path.setChanged({});
+    tellMissing();
+    m_transcript.beforeNextOutput({});
+    render::FontLibrary::shared().setMissingNoticed({});
     render::FontLibrary::shared().setMessageSink(
         [](const std::string& message) { std::fprintf(stderr, "zendry: %s\n", message.c_str()); });
 }
@@ -27,7 +30,19 @@ void FontSupport::connect()
     m_path.setChanged([this] { followPath(); });
     render::FontLibrary::shared().setMessageSink(
         [this](const std::string& message) { m_transcript.block(message + "\n"); });
+    render::FontLibrary::shared().setMissingNoticed([this] {
+        m_transcript.beforeNextOutput([this] { tellMissing(); });
+        if (m_noticed)
+            m_noticed();
+    });
     followPath();
+}
+
+void FontSupport::tellMissing()
+{
+    const std::string line = render::FontLibrary::shared().takeMissing();
+    if (!line.empty())
+        m_transcript.block(line + "\n");
 }
 
 void FontSupport::followPath()

@@ -1,7 +1,9 @@
 // The renderer's fonts as the host's support path finds them: the font library searches the
-// same folders as acedFindFile (again whenever the path changes) and says a missing or damaged
-// font on the command line, once, instead of on standard error.
+// same folders as acedFindFile (again whenever the path changes) and says a damaged font on the
+// command line, once, instead of on standard error. The fonts not found are named together in
+// one line, ahead of what the command line shows next, or sooner when the window asks.
 #pragma once
+#include <functional>
 
 namespace wb::editor {
 
@@ -18,12 +20,17 @@ public:
 
     // Gives the library this host's folders and command line (again, when an inner host ends).
     void connect();
+    // Names the fonts not found so far on the command line now.
+    void tellMissing();
+    // Called each time a font is found missing, for a window that tells them soon after it paints.
+    void setMissingNoticed(std::function<void()> noticed) { m_noticed = std::move(noticed); }
 
 private:
     void followPath();
 
     SupportPath& m_path;
     Transcript& m_transcript;
+    std::function<void()> m_noticed;
 };
 
 }  // namespace wb::editor

@@ -65,6 +65,7 @@ public:
     DocumentManager& documents() { return *m_documents; }
     SystemRegistry& systemRegistry() { return *m_systemRegistry; }
     DoubleClickActions& doubleClickActions() { return *m_doubleClickActions; }
+    FontSupport& fonts() { return *m_fonts; }
 
     // Forgets what a module registered (commands, reactors, menus), when it is unloaded.
     void forgetModule(const void* appId);

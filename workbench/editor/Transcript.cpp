@@ -18,8 +18,18 @@ void Transcript::output(std::string_view text)
     m_empty = false;
 }
 
+void Transcript::runBefore()
+{
+    if (!m_before)
+        return;
+    const std::function<void()> once = std::move(m_before);
+    m_before = nullptr;
+    once();
+}
+
 void Transcript::write(std::string_view utf8)
 {
+    runBefore();
     // The very first line and the line after a block are already fresh: the line break a
     // message begins with would only leave an empty line there.
     if ((m_empty || m_afterBlock) && !utf8.empty() && utf8.front() == '\n')
@@ -31,6 +41,7 @@ void Transcript::write(std::string_view utf8)
 
 void Transcript::block(std::string_view utf8Lines)
 {
+    runBefore();
     if (!m_atLineStart)
         output("\n");
     output(utf8Lines);
@@ -42,12 +53,15 @@ void Transcript::block(std::string_view utf8Lines)
 
 void Transcript::finish()
 {
+    runBefore();
     if (!m_atLineStart)
         output("\n");
 }
 
 bool Transcript::takeInterrupted()
 {
+    // What waits to be said interrupts the prompt as well.
+    runBefore();
     const bool was = m_interrupted;
     m_interrupted = false;
     return was;

@@ -21,14 +21,20 @@ public:
     void block(std::string_view utf8Lines);
     // Ends the last line, when the session ends.
     void finish();
+    // Runs `once` just before whatever the transcript is given next (or before it finishes), so
+    // that what it writes comes ahead of it, on lines of its own.
+    void beforeNextOutput(std::function<void()> once) { m_before = std::move(once); }
 
-    // True once after a block interrupted the prompt line.
+    // True once after a block interrupted the prompt line (what runs before the next output runs
+    // first).
     bool takeInterrupted();
 
 private:
     void output(std::string_view text);
+    void runBefore();
 
     Sink m_sink;
+    std::function<void()> m_before;
     bool m_atLineStart = true;
     bool m_empty = true;
     bool m_afterBlock = false;

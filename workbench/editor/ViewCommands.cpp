@@ -138,7 +138,7 @@ void zoomCommand(Host& host)
         const auto factor = parseReal(times ? reply.text.substr(0, reply.text.size() - 1) : reply.text);
         if (factor && *factor > 0.0) {
             const Box sheet = limits(host);
-            const double base = times ? view.current().height : viewOfBox(view, sheet).height;
+            const double base = times ? view.current().height : heightFitting(view, sheet);
             view.show({view.current().center, base / *factor});
             return;
         }

@@ -22,6 +22,7 @@
 #include "workbench/editor/DrawingFiles.h"
 #include "workbench/editor/DrawingView.h"
 #include "workbench/editor/EditorReactors.h"
+#include "workbench/editor/FontSupport.h"
 #include "workbench/editor/Host.h"
 #include "workbench/editor/PickFirst.h"
 #include "workbench/editor/Prompts.h"
@@ -136,6 +137,7 @@ WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::
 
 WorkbenchWindow::~WorkbenchWindow()
 {
+    m_host.fonts().setMissingNoticed({});
     m_host.transcript().setSink({});
     m_host.display().setRepaint({});
     m_input.setPromptObserver({});
@@ -149,6 +151,9 @@ void WorkbenchWindow::hookHost()
         m_view->repaint();
     });
     m_input.setPromptObserver([this](const editor::Prompt* prompt) { promptChanged(prompt); });
+    // Fonts are looked up as the view paints: they are named once the paint is over.
+    m_host.fonts().setMissingNoticed(
+        [this] { QTimer::singleShot(0, this, [this] { m_host.fonts().tellMissing(); }); });
 }
 
 void WorkbenchWindow::connectView()

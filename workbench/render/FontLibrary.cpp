@@ -1,5 +1,6 @@
 #include "workbench/render/FontLibrary.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,60 @@ void FontLibrary::reportOnce(const std::string& key, const std::string& message)
 {
     if (m_reported.insert(fontKey(key)).second && m_sink)
         m_sink(message);
+}
+
+void FontLibrary::reportMissing(const std::string& key, const std::string& name, const std::string& standIn,
+                                const std::string& alone)
+{
+    if (!m_reported.insert(fontKey(key)).second)
+        return;
+    if (!m_missingNoticed) {
+        if (m_sink)
+            m_sink(alone);
+        return;
+    }
+    m_missing.push_back({name, standIn});
+    m_missingNoticed();
+}
+
+std::string FontLibrary::takeMissing()
+{
+    if (m_missing.empty())
+        return {};
+    // Grouped by what stands in, in the order first met.
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    for (const Missing& m : m_missing) {
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == m.standIn; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), {m.standIn, {}});
+        group->second.push_back(m.name);
+    }
+    std::string line = m_missing.size() == 1 ? "Font not found: " : "Fonts not found: ";
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const auto& [standIn, names] = groups[g];
+        if (g > 0)
+            line += "; ";
+        for (std::size_t i = 0; i < names.size(); ++i)
+            line += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+        line += ", drawn with " + standIn;
+    }
+    m_missing.clear();
+    return line + ".";
+}
+
+bool FontLibrary::isCommonShapeFont(const std::string& fileName)
+{
+    static const std::set<std::string> common{
+        "txt",      "monotxt",  "simplex",  "complex",  "italic",   "romans",   "romand",      "romanc",
+        "romant",   "italicc",  "italict",  "scripts",  "scriptc",  "greeks",   "greekc",      "cyrillic",
+        "cyriltlc", "gothice",  "gothicg",  "gothici",  "syastro",  "symap",    "symath",      "symeteo",
+        "symusic",  "isocp",    "isocp2",   "isocp3",   "isoct",    "isoct2",   "isoct3",      "isocpeur",
+        "isocteur", "gdt",      "amgdt",    "ltypeshp", "gost",     "gost2",    "gost_common", "gost_type_a",
+        "gost_type_b", "gost2.304", "spds",  "txt_____"};
+    std::string key = fontKey(fileName);
+    if (key.size() > 4 && key.compare(key.size() - 4, 4, ".shx") == 0)
+        key.resize(key.size() - 4);
+    return common.count(key) > 0;
 }
 
 const Font& FontLibrary::keep(const std::string& key, std::unique_ptr<Font> font)
@@ -182,9 +237,12 @@ const Font& FontLibrary::shxFont(const FontRequest& request, const std::string& 
         return *cached->second;
 
     if (!path) {
-        reportOnce(request.fileName, "Font file " + (request.fileName.empty() ? std::string("(none)") : request.fileName) +
-                                      " not found on the support path; drawn with the stroke font " +
-                                      m_strokeFontName + ".");
+        if (!isCommonShapeFont(request.fileName)) {
+            const std::string name = request.fileName.empty() ? std::string("(none)") : request.fileName;
+            reportMissing(request.fileName, name, "the stroke font " + m_strokeFontName,
+                          "Font file " + name + " not found on the support path; drawn with the stroke font " +
+                              m_strokeFontName + ".");
+        }
         return strokeFont();
     }
     const auto primary = loadShx(request.fileName, *path);
@@ -215,7 +273,8 @@ const Font& FontLibrary::trueTypeFamily(const std::string& family, bool bold, bo
         return *cached->second;
     const FaceMatch match = faceOfFamily(family, bold, italic);
     if (!match.exact)
-        reportOnce("family:" + lower(family), "TrueType font " + family + " not found; drawn with " + match.family + ".");
+        reportMissing("family:" + lower(family), family, match.family,
+                      "TrueType font " + family + " not found; drawn with " + match.family + ".");
     auto font = OutlineFont::fromRawFont(match.face, match.family);
     if (!font)
         return strokeFont();
@@ -230,7 +289,7 @@ const Font& FontLibrary::trueTypeFile(const std::string& fileName, const std::ve
         return *cached->second;
     const FaceMatch match = faceOfFile(folders, fileName);
     if (!match.exact)
-        reportOnce(key, "TrueType font file " + fileName + " not found; drawn with " + match.family + ".");
+        reportMissing(key, fileName, match.family, "TrueType font file " + fileName + " not found; drawn with " + match.family + ".");
     auto font = OutlineFont::fromRawFont(match.face, match.family);
     if (!font)
         return strokeFont();

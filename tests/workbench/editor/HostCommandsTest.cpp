@@ -44,12 +44,13 @@ TEST_F(HostCommands, ZoomWindowAndPreviousFromInsideACommand)
     EXPECT_NE(transcript.find("\nCommand: Zoom\nSpecify corner of window"), std::string::npos);
 }
 
-TEST_F(HostCommands, ZoomExtentsFitsTheDrawing)
+TEST_F(HostCommands, ZoomExtentsFitsTheDrawingWithAMargin)
 {
     addLine(modelSpace(), {0, 0, 0}, {800, 100, 0});
     type("ZOOM", {"E"});
     EXPECT_DOUBLE_EQ(host.view().current().center.x, 400.0);
-    EXPECT_DOUBLE_EQ(host.view().current().height, 600.0);  // 800 wide on a 4:3 viewport
+    // 800 wide on a 4:3 viewport, the line's ends 2.5 % of the width inside the edges.
+    EXPECT_DOUBLE_EQ(host.view().current().height, 600.0 / 0.95);
     type("ZOOM", {"_p"});
     type("ZOOM", {"p"});
     EXPECT_NE(transcript.find("No previous view saved."), std::string::npos);

@@ -1,5 +1,6 @@
 // Finding fonts: SHX files by case-insensitive name on the support path, the stroke font for
-// missing ones with one message per font, damaged files, TrueType by family and by file, and
+// missing ones (one message per font, or one line for all of them when collected; none for the
+// host family's common shape fonts), damaged files, TrueType by family and by file, and
 // big and Unicode shape fonts drawing the characters that are theirs.
 #include <gtest/gtest.h>
 
@@ -44,15 +45,45 @@ TEST_F(Fonts, ShxFilesByNameWithoutRegardToCase)
 
 TEST_F(Fonts, MissingShxFileIsDrawnWithTheStrokeFontAndReportedOnce)
 {
-    const Font& missing = font("romans.shx");
-    font("ROMANS");
-    font("romans.shx", {}, "ANSI_1252");
+    const Font& missing = font("plotter.shx");
+    font("PLOTTER");
+    font("plotter.shx", {}, "ANSI_1252");
     EXPECT_EQ(&missing, &library->strokeFont());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("romans.shx not found"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("plotter.shx not found"), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find(library->strokeFont().name()), std::string::npos) << messages[0];
-    font("isocp.shx");
+    font("plan.shx");
     EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(Fonts, TheHostFamilysCommonShapeFontsAreDrawnWithTheStrokeFontWithoutAWord)
+{
+    for (const char* name : {"txt", "SIMPLEX.SHX", "romans", "isocp.shx", "C:\\Fonts\\gost.shx", "isoct3"}) {
+        EXPECT_EQ(&font(name), &library->strokeFont()) << name;
+        EXPECT_TRUE(FontLibrary::isCommonShapeFont(name)) << name;
+    }
+    EXPECT_FALSE(FontLibrary::isCommonShapeFont("plotter.shx"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Fonts, MissingFontsCollectedAreNamedTogetherInOneLineByWhatStandsIn)
+{
+    int noticed = 0;
+    library->setMissingNoticed([&] { ++noticed; });
+    font("plotter");
+    font("PLOTTER.SHX");
+    font("plan");
+    library->trueTypeFamily("No Such Family", false, false);
+    EXPECT_TRUE(messages.empty()) << "they wait to be collected";
+    EXPECT_EQ(noticed, 3);
+    const std::string line = library->takeMissing();
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("Fonts not found: plotter and plan, drawn with the stroke font " + library->strokeFont().name() +
+                             "; No Such Family, drawn with ",
+                         0),
+              0u)
+        << line;
+    EXPECT_EQ(library->takeMissing(), "") << "said once";
 }
 
 TEST_F(Fonts, StrokeFontHasCyrillicAndTheDraughtsmansSigns)
