@@ -20,8 +20,10 @@ build: deps $(BUILD)/build.ninja
 run: build
 	./scripts/run-demo $(BUILD)
 
+# CTest lists skipped tests without their reasons: scripts/skipped-tests says them after the run.
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j $(JOBS); \
+	  status=$$?; cd $(CURDIR) && ./scripts/skipped-tests $(BUILD); exit $$status
 
 $(ASAN_BUILD)/build.ninja:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENDRY_SANITIZE=ON -DZENDRY_BENCH=OFF
@@ -30,7 +32,8 @@ test-sanitize: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --timeout 300 -j $(JOBS)
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --timeout 300 -j $(JOBS); \
+	  status=$$?; cd $(CURDIR) && ./scripts/skipped-tests $(ASAN_BUILD); exit $$status
 
 # The DXF reader under libFuzzer (clang), for a bounded time.
 $(FUZZ_BUILD)/build.ninja:
