@@ -140,6 +140,8 @@ private:
     std::string m_override;  // UTF-8
     AcDbObjectId m_block;
     AcGePoint3d m_textPosition;
+    AcGePoint3d m_definition[5];  // DXF 10, 13, 14, 15, 16 as the kind uses them
+    double m_rotation = 0.0;      // DXF 50 of rotated dimensions
     double m_measurement = 0.0;
     int m_type = 0;  // DXF 70
 };

@@ -70,6 +70,10 @@ public:
 private:
     friend struct wb::db::Access;
     std::string m_layer = "0";  // UTF-8
+    std::string m_linetype = "ByLayer";
+    int m_color = 256;        // ACI: 0 by block, 256 by layer
+    int m_lineWeight = -1;    // hundredths of a millimetre; -1 by layer, -2 by block, -3 default
+    double m_linetypeScale = 1.0;
 };
 
 class AcDbHostApplicationServices {

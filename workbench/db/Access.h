@@ -1,6 +1,7 @@
 // Workbench access to the data of host objects (UTF-8 strings, raw fields), for the DXF layer,
 // the editor and the renderer. The add-on never sees this: it goes through the host methods.
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,14 @@ struct Access {
 
     static std::string& layer(AcDbEntity& e) { return e.m_layer; }
     static const std::string& layer(const AcDbEntity& e) { return e.m_layer; }
+    static std::string& linetype(AcDbEntity& e) { return e.m_linetype; }
+    static const std::string& linetype(const AcDbEntity& e) { return e.m_linetype; }
+    static int& color(AcDbEntity& e) { return e.m_color; }
+    static int color(const AcDbEntity& e) { return e.m_color; }
+    static int& lineWeight(AcDbEntity& e) { return e.m_lineWeight; }
+    static int lineWeight(const AcDbEntity& e) { return e.m_lineWeight; }
+    static double& linetypeScale(AcDbEntity& e) { return e.m_linetypeScale; }
+    static double linetypeScale(const AcDbEntity& e) { return e.m_linetypeScale; }
 
     // TEXT, ATTDEF and ATTRIB.
     static std::string& text(AcDbText& t) { return t.m_text; }
@@ -80,6 +89,9 @@ struct Access {
     static AcGePoint3d textPosition(const AcDbDimension& d) { return d.m_textPosition; }
     static double& measurement(AcDbDimension& d) { return d.m_measurement; }
     static double measurement(const AcDbDimension& d) { return d.m_measurement; }
+    static std::span<AcGePoint3d, 5> definitionPoints(AcDbDimension& d) { return d.m_definition; }
+    static std::span<const AcGePoint3d, 5> definitionPoints(const AcDbDimension& d) { return d.m_definition; }
+    static double& dimRotation(AcDbDimension& d) { return d.m_rotation; }
     static int& dimType(AcDbDimension& d) { return d.m_type; }
     static int dimType(const AcDbDimension& d) { return d.m_type; }
 

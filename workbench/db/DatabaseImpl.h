@@ -71,6 +71,14 @@ public:
     std::shared_ptr<void> source;
     std::string path;
 
+    // Every slot, erased objects and those no block lists any more (an append undone) included.
+    template <typename Visit>
+    void forEachStub(Visit visit) const
+    {
+        for (const std::unique_ptr<AcDbStub>& stub : m_stubs)
+            visit(*stub);
+    }
+
     bool ownsStub(const AcDbStub* stub) const;
     AcDbStub* stubOf(AcDbObjectId id) const;
 

@@ -6,18 +6,17 @@
 namespace wb::db {
 namespace {
 
-// Host class names of the entity types the workbench draws or picks but does not model.
+// Host class names of the entity types the workbench draws or picks but does not model. Test
+// drawings may still make kept copies of modelled types; those get the modelled class's name.
 const std::map<std::string, std::string>& knownNames()
 {
     static const std::map<std::string, std::string> names = {
         {"LINE", "AcDbLine"},         {"CIRCLE", "AcDbCircle"},       {"ARC", "AcDbArc"},
-        {"POINT", "AcDbPoint"},       {"LWPOLYLINE", "AcDbPolyline"}, {"POLYLINE", "AcDb2dPolyline"},
-        {"VERTEX", "AcDb2dVertex"},   {"SEQEND", "AcDbSequenceEnd"},  {"SOLID", "AcDbSolid"},
-        {"ELLIPSE", "AcDbEllipse"},   {"SPLINE", "AcDbSpline"},       {"HATCH", "AcDbHatch"},
-        {"LEADER", "AcDbLeader"},     {"VIEWPORT", "AcDbViewport"},   {"3DFACE", "AcDbFace"},
-        {"TRACE", "AcDbTrace"},       {"XLINE", "AcDbXline"},         {"RAY", "AcDbRay"},
-        {"MULTILEADER", "AcDbMLeader"}, {"ACAD_TABLE", "AcDbTable"},  {"IMAGE", "AcDbRasterImage"},
-        {"SHAPE", "AcDbShape"},       {"TOLERANCE", "AcDbFcf"},
+        {"POINT", "AcDbPoint"},       {"LWPOLYLINE", "AcDbPolyline"}, {"POLYLINE", "AcDb3dPolyline"},
+        {"VERTEX", "AcDb3dPolylineVertex"}, {"SEQEND", "AcDbSequenceEnd"}, {"SOLID", "AcDbSolid"},
+        {"VIEWPORT", "AcDbViewport"}, {"3DFACE", "AcDbFace"},         {"XLINE", "AcDbXline"},
+        {"RAY", "AcDbRay"},           {"MULTILEADER", "AcDbMLeader"}, {"ACAD_TABLE", "AcDbTable"},
+        {"IMAGE", "AcDbRasterImage"}, {"SHAPE", "AcDbShape"},         {"TOLERANCE", "AcDbFcf"},
         {"MLINE", "AcDbMline"},       {"WIPEOUT", "AcDbWipeout"},     {"3DSOLID", "AcDb3dSolid"},
         {"REGION", "AcDbRegion"},     {"BODY", "AcDbBody"},           {"OLE2FRAME", "AcDbOle2Frame"},
     };

@@ -1,5 +1,6 @@
-// An entity the database does not model (LINE, CIRCLE, HATCH, proxies …): kept whole by the DXF
-// layer; here only its class, DXF type name and the points that picking and extents need.
+// An entity the database does not model (3DFACE, 3D polylines and meshes, VIEWPORT, proxies …):
+// kept whole by the DXF layer; here only its class, DXF type name and the points that picking
+// and extents need. Commands cannot transform it (`canTransform` says so).
 #pragma once
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "host/dbents.h"
 #include "host/dbsymtb.h"
 #include "workbench/db/Classes.h"
+#include "workbench/db/Entities.h"
 
 AcRxClass::AcRxClass(const char* name, AcRxClass* parent, const char* dxfName)
     : m_name(name), m_parent(parent), m_dxfName(dxfName)
@@ -71,6 +72,24 @@ ZENDRY_DB_DEFINE_MEMBERS(AcDbDiametricDimension, AcDbDimension, "DIMENSION")
 ZENDRY_DB_DEFINE_MEMBERS(AcDbOrdinateDimension, AcDbDimension, "DIMENSION")
 ZENDRY_DB_DEFINE_MEMBERS(AcDbArcDimension, AcDbDimension, "ARC_DIMENSION")
 ZENDRY_DB_DEFINE_MEMBERS(AcDbRadialDimensionLarge, AcDbDimension, "LARGE_RADIAL_DIMENSION")
+AcRxClass* AcDbCurve::desc()
+{
+    static AcRxClass cls("AcDbCurve", AcDbEntity::desc());
+    return &cls;
+}
+AcRxClass* AcDbCurve::isA() const { return AcDbCurve::desc(); }
+ZENDRY_DB_DEFINE_MEMBERS(AcDbLine, AcDbCurve, "LINE")
+ZENDRY_DB_DEFINE_MEMBERS(AcDbCircle, AcDbCurve, "CIRCLE")
+ZENDRY_DB_DEFINE_MEMBERS(AcDbArc, AcDbCurve, "ARC")
+ZENDRY_DB_DEFINE_MEMBERS(AcDbEllipse, AcDbCurve, "ELLIPSE")
+ZENDRY_DB_DEFINE_MEMBERS(AcDbSpline, AcDbCurve, "SPLINE")
+ZENDRY_DB_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, "LWPOLYLINE")
+ZENDRY_DB_DEFINE_MEMBERS(AcDb2dPolyline, AcDbCurve, "POLYLINE")
+ZENDRY_DB_DEFINE_MEMBERS(AcDbLeader, AcDbCurve, "LEADER")
+ZENDRY_DB_DEFINE_MEMBERS(AcDbPoint, AcDbEntity, "POINT")
+ZENDRY_DB_DEFINE_MEMBERS(AcDbTrace, AcDbEntity, "TRACE")
+ZENDRY_DB_DEFINE_MEMBERS(AcDbSolid, AcDbTrace, "SOLID")
+ZENDRY_DB_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, "HATCH")
 ZENDRY_DB_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject, "TABLE")
 ZENDRY_DB_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject, "")
 ZENDRY_DB_DEFINE_MEMBERS(AcDbBlockTable, AcDbSymbolTable, "TABLE")
@@ -89,6 +108,9 @@ const std::vector<AcRxClass*>& databaseClasses()
         AcDbRotatedDimension::desc(), AcDbAlignedDimension::desc(), AcDb2LineAngularDimension::desc(),
         AcDb3PointAngularDimension::desc(), AcDbRadialDimension::desc(), AcDbDiametricDimension::desc(),
         AcDbOrdinateDimension::desc(), AcDbArcDimension::desc(), AcDbRadialDimensionLarge::desc(),
+        AcDbCurve::desc(), AcDbLine::desc(), AcDbCircle::desc(), AcDbArc::desc(), AcDbEllipse::desc(),
+        AcDbSpline::desc(), AcDbPolyline::desc(), AcDb2dPolyline::desc(), AcDbLeader::desc(), AcDbPoint::desc(),
+        AcDbTrace::desc(), AcDbSolid::desc(), AcDbHatch::desc(),
         AcDbSymbolTable::desc(), AcDbSymbolTableRecord::desc(), AcDbBlockTable::desc(),
         AcDbBlockTableRecord::desc(), AcDbTextStyleTable::desc(), AcDbTextStyleTableRecord::desc(),
     };

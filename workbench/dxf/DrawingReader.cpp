@@ -6,6 +6,7 @@
 #include "host/dbents.h"
 #include "host/dbsymtb.h"
 #include "workbench/db/Access.h"
+#include "workbench/db/Entities.h"
 #include "workbench/db/ForeignEntity.h"
 #include "workbench/db/Stub.h"
 #include "workbench/dxf/DrawingSource.h"
@@ -247,18 +248,25 @@ private:
 
     void readAttribute(std::size_t k, AcDbObjectId insert) {
         auto attribute = std::make_unique<AcDbAttribute>();
-        readCommon(k, *attribute);
         FieldReader reader(doc_, codec_, names_, k);
+        bindEntity(reader, *attribute);
         bindAttribute(reader, *attribute);
         AcDbObjectId id = add(std::move(attribute), insert, k);
         Access::attributes(*static_cast<AcDbBlockReference*>(db_.stubOf(insert)->object.get())).push_back(id);
     }
 
     void vertexOf(std::size_t k, AcDbObjectId polyline) {
-        auto* foreign = dynamic_cast<wb::db::ForeignEntity*>(db_.stubOf(polyline)->object.get());
+        AcDbObject* object = db_.stubOf(polyline)->object.get();
+        FieldReader reader(doc_, codec_, names_, k);
+        if (auto* flat = AcDb2dPolyline::cast(object)) {
+            wb::db::PolylineVertex vertex;
+            bindVertex(reader, vertex);
+            flat->raw().vertices.push_back(vertex);
+            return;
+        }
+        auto* foreign = dynamic_cast<wb::db::ForeignEntity*>(object);
         if (!foreign) return;
         AcGePoint3d p;
-        FieldReader reader(doc_, codec_, names_, k);
         reader.point(10, p);
         foreign->points().push_back(p);
         double bulge = 0.0;
@@ -266,88 +274,66 @@ private:
         foreign->bulges.push_back(bulge);
     }
 
-    bool polylineClosed(const Record& r) const {
-        auto flags = findTag(doc_, r, 70);
-        return flags && (doc_.integer(*flags).value_or(0) & 1) != 0;
+    int flagsOf(std::size_t k) const {
+        auto flags = findTag(doc_, doc_.record(k), 70);
+        return flags ? static_cast<int>(doc_.integer(*flags).value_or(0)) : 0;
     }
 
-    void readCommon(std::size_t k, AcDbEntity& e) {
-        FieldReader reader(doc_, codec_, names_, k);
-        bindEntity(reader, e);
+    // The modelled object for a record's type; null for types kept as foreign entities.
+    std::unique_ptr<AcDbEntity> modelledEntity(std::size_t k, std::string_view type) {
+        if (type == "TEXT") return std::make_unique<AcDbText>();
+        if (type == "ATTDEF") return std::make_unique<AcDbAttributeDefinition>();
+        if (type == "MTEXT") return std::make_unique<AcDbMText>();
+        if (type == "INSERT") return std::make_unique<AcDbBlockReference>();
+        if (type == "DIMENSION" || type == "ARC_DIMENSION" || type == "LARGE_RADIAL_DIMENSION") {
+            auto flags = findTag(doc_, doc_.record(k), 70, "AcDbDimension");
+            return dimensionOfKind(type, flags ? static_cast<int>(doc_.integer(*flags).value_or(0)) : 0);
+        }
+        if (type == "LINE") return std::make_unique<AcDbLine>();
+        if (type == "CIRCLE") return std::make_unique<AcDbCircle>();
+        if (type == "ARC") return std::make_unique<AcDbArc>();
+        if (type == "ELLIPSE") return std::make_unique<AcDbEllipse>();
+        if (type == "SPLINE") return std::make_unique<AcDbSpline>();
+        if (type == "LWPOLYLINE") return std::make_unique<AcDbPolyline>();
+        // 3D polylines (8), polygon meshes (16) and polyface meshes (64) stay as read.
+        if (type == "POLYLINE" && (flagsOf(k) & (8 | 16 | 64)) == 0) return std::make_unique<AcDb2dPolyline>();
+        if (type == "POINT") return std::make_unique<AcDbPoint>();
+        if (type == "SOLID") return std::make_unique<AcDbSolid>();
+        if (type == "TRACE") return std::make_unique<AcDbTrace>();
+        if (type == "LEADER") return std::make_unique<AcDbLeader>();
+        if (type == "HATCH") return std::make_unique<AcDbHatch>();
+        return nullptr;
     }
 
     AcDbObjectId readEntity(std::size_t k, AcDbObjectId owner) {
         std::string_view type = doc_.recordType(k);
         FieldReader reader(doc_, codec_, names_, k);
-        std::unique_ptr<AcDbEntity> entity;
-        if (type == "TEXT") {
-            auto text = std::make_unique<AcDbText>();
-            bindText(reader, *text);
-            entity = std::move(text);
-        } else if (type == "ATTDEF") {
-            auto definition = std::make_unique<AcDbAttributeDefinition>();
-            bindAttributeDefinition(reader, *definition);
-            entity = std::move(definition);
-        } else if (type == "MTEXT") {
-            auto mtext = std::make_unique<AcDbMText>();
-            bindMText(reader, *mtext);
-            Access::contents(*mtext) = mtextContents(doc_, codec_, k);
-            entity = std::move(mtext);
-        } else if (type == "DIMENSION" || type == "ARC_DIMENSION" || type == "LARGE_RADIAL_DIMENSION") {
-            auto flags = findTag(doc_, doc_.record(k), 70, "AcDbDimension");
-            auto dimension = dimensionOfKind(type, flags ? static_cast<int>(doc_.integer(*flags).value_or(0)) : 0);
-            bindDimension(reader, *dimension);
-            if (auto text = entityString(doc_, codec_, k, 1)) Access::override(*dimension) = *text;
-            entity = std::move(dimension);
-        } else if (type == "INSERT") {
-            auto insert = std::make_unique<AcDbBlockReference>();
-            bindBlockReference(reader, *insert);
-            entity = std::move(insert);
+        std::unique_ptr<AcDbEntity> entity = modelledEntity(k, type);
+        if (entity) {
+            bindEntityFields(reader, *entity);
+            if (auto* mtext = AcDbMText::cast(entity.get())) {
+                Access::contents(*mtext) = mtextContents(doc_, codec_, k);
+            } else if (auto* dimension = AcDbDimension::cast(entity.get())) {
+                if (auto text = entityString(doc_, codec_, k, 1)) Access::override(*dimension) = *text;
+            }
         } else {
             entity = foreignEntity(k, type);
         }
-        readCommon(k, *entity);
+        bindEntity(reader, *entity);
         return add(std::move(entity), owner, k);
     }
 
     std::unique_ptr<AcDbEntity> foreignEntity(std::size_t k, std::string_view type) {
         auto foreign = std::make_unique<wb::db::ForeignEntity>(std::string(type));
-        Record r = doc_.record(k);
         FieldReader reader(doc_, codec_, names_, k);
-        auto point = [&](int code) {
-            AcGePoint3d p;
-            reader.point(code, p);
-            foreign->points().push_back(p);
-        };
-        if (type == "LINE") {
-            point(10);
-            point(11);
-        } else if (type == "CIRCLE" || type == "ARC") {
-            point(10);
-            reader.real(40, foreign->radius, 0.0);
-            if (type == "ARC") {
-                reader.angle(50, foreign->startAngle);
-                reader.angle(51, foreign->endAngle);
+        if (type == "3DFACE") {
+            for (int code : {10, 11, 12, 13}) {
+                AcGePoint3d p;
+                reader.point(code, p);
+                foreign->points().push_back(p);
             }
-        } else if (type == "POINT") {
-            point(10);
-        } else if (type == "SOLID" || type == "TRACE" || type == "3DFACE") {
-            for (int code : {10, 11, 12, 13}) point(code);
-        } else if (type == "LWPOLYLINE") {
-            auto xs = findTags(doc_, r, 10), ys = findTags(doc_, r, 20);
-            for (std::size_t i = 0; i < xs.size() && i < ys.size(); ++i)
-                foreign->points().emplace_back(doc_.real(xs[i]).value_or(0.0), doc_.real(ys[i]).value_or(0.0), 0.0);
-            // A bulge (42) belongs to the vertex whose 10 comes last before it.
-            foreign->bulges.assign(foreign->points().size(), 0.0);
-            std::size_t vertex = 0;
-            for (TagIndex bulge : findTags(doc_, r, 42)) {
-                while (vertex + 1 < xs.size() && xs[vertex + 1] < bulge) ++vertex;
-                if (vertex < foreign->bulges.size() && xs[vertex] < bulge)
-                    foreign->bulges[vertex] = doc_.real(bulge).value_or(0.0);
-            }
-            foreign->closed = polylineClosed(r);
         } else if (type == "POLYLINE") {
-            foreign->closed = polylineClosed(r);
+            foreign->closed = (flagsOf(k) & 1) != 0;
         }
         return foreign;
     }

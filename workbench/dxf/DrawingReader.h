@@ -1,7 +1,7 @@
 #pragma once
 // Loads a DXF drawing into the drawing database: header variables, text styles, blocks, and
-// every entity (TEXT, ATTDEF, ATTRIB, MTEXT, DIMENSION and INSERT modelled; the others kept as
-// foreign entities with the points picking needs). The document stays beside the database, so
+// every entity (texts, dimensions, block references and the geometric entities modelled; the
+// others kept as foreign entities with the points picking needs). The document stays beside the database, so
 // that saving writes back everything the database does not model.
 #include <memory>
 #include <string>

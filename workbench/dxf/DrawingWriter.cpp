@@ -6,10 +6,13 @@
 #include "host/dbents.h"
 #include "host/dbsymtb.h"
 #include "workbench/db/Access.h"
+#include "workbench/db/Entities.h"
+#include "workbench/db/EntityTransform.h"
 #include "workbench/db/Stub.h"
 #include "workbench/dxf/DrawingSource.h"
 #include "workbench/dxf/FieldBinding.h"
 #include "workbench/dxf/FieldWriter.h"
+#include "workbench/dxf/HatchBoundary.h"
 #include "workbench/dxf/HeaderBinding.h"
 #include "workbench/dxf/LayerTable.h"
 #include "workbench/dxf/Loader.h"
@@ -62,6 +65,7 @@ public:
         writeStyles();
         writeLayers();
         for (AcDbObjectId block : db_.recordsOf(db_.blockTable())) writeBlock(block);
+        removeErasedEntities();
         if (!unsupported_.empty()) return Error{doc_.fileName() + ": cannot save: " + unsupported_};
         removal_.apply(edit_);
         writeHeader();
@@ -190,10 +194,7 @@ private:
         for (AcDbObjectId id : Access::entities(record)) {
             AcDbStub* stub = stubOf(id);
             if (stub->sourceRecord != kNoRecord) {
-                if (stub->erased)
-                    removeEntity(stub->sourceRecord);
-                else
-                    writeExisting(*stub);
+                if (!stub->erased) writeExisting(*stub);
             } else if (!stub->erased) {
                 if (!appendAt) {
                     refuse("new entities in block " + name + " cannot be written: the drawing does not define the block");
@@ -202,7 +203,7 @@ private:
                 auto tags = newEntityTags(static_cast<const AcDbEntity&>(*stub->object), fileHandleOf(block), isPaper,
                                           style_, [this](const AcDbObject* o) { return newHandle(o); });
                 if (tags.empty()) {
-                    refuse("a new " + std::string(stub->object->isA()->name()) + " cannot be written to DXF yet");
+                    refuse(whyNotNew(static_cast<const AcDbEntity&>(*stub->object), style_));
                     continue;
                 }
                 inserted_.emplace_back(stub, edit_.insertBefore(*appendAt, tags));
@@ -229,6 +230,15 @@ private:
         return doc_.record(endblk).begin;
     }
 
+    // Erased entities read from the file go with what they own, also those no block lists any
+    // more (an append undone after a save).
+    void removeErasedEntities() {
+        db_.forEachStub([this](const AcDbStub& stub) {
+            if (stub.erased && stub.sourceRecord != kNoRecord && stub.object && stub.object->isKindOf(AcDbEntity::desc()))
+                removeEntity(stub.sourceRecord);
+        });
+    }
+
     void removeEntity(std::size_t k) {
         std::size_t end = k + 1;
         std::string_view type = doc_.recordType(k);
@@ -241,29 +251,52 @@ private:
 
     void writeExisting(AcDbStub& stub) {
         std::size_t k = stub.sourceRecord;
-        AcDbObject& object = *stub.object;
+        auto& entity = static_cast<AcDbEntity&>(*stub.object);
         FieldWriter writer(edit_, codec_, names_, k);
-        auto& entity = static_cast<AcDbEntity&>(object);
         bindEntity(writer, entity);
-        if (object.isA() == AcDbText::desc()) {
-            bindText(writer, static_cast<AcDbText&>(object));
-        } else if (object.isA() == AcDbAttributeDefinition::desc()) {
-            bindAttributeDefinition(writer, static_cast<AcDbAttributeDefinition&>(object));
-        } else if (object.isA() == AcDbMText::desc()) {
-            auto& mtext = static_cast<AcDbMText&>(object);
-            bindMText(writer, mtext);
-            if (Access::contents(mtext) != mtextContents(doc_, codec_, k))
-                setMTextContents(edit_, codec_, k, Access::contents(mtext));
-        } else if (object.isKindOf(AcDbDimension::desc())) {
-            auto& dimension = static_cast<AcDbDimension&>(object);
-            bindDimension(writer, dimension);
-            if (Access::override(dimension) != entityString(doc_, codec_, k, 1).value_or(""))
-                setDimensionOverride(edit_, codec_, k, Access::override(dimension));
-        } else if (object.isA() == AcDbBlockReference::desc()) {
-            auto& insert = static_cast<AcDbBlockReference&>(object);
-            bindBlockReference(writer, insert);
-            writeAttributes(insert, k);
+        bindEntityFields(writer, entity);
+        if (auto* mtext = AcDbMText::cast(&entity)) {
+            if (Access::contents(*mtext) != mtextContents(doc_, codec_, k))
+                setMTextContents(edit_, codec_, k, Access::contents(*mtext));
+        } else if (auto* dimension = AcDbDimension::cast(&entity)) {
+            if (Access::override(*dimension) != entityString(doc_, codec_, k, 1).value_or(""))
+                setDimensionOverride(edit_, codec_, k, Access::override(*dimension));
+        } else if (auto* insert = AcDbBlockReference::cast(&entity)) {
+            writeAttributes(*insert, k);
+        } else if (auto* polyline = AcDb2dPolyline::cast(&entity)) {
+            writeVertices(*polyline, k);
+        } else if (auto* hatch = AcDbHatch::cast(&entity)) {
+            placeHatchBoundary(edit_, k, hatch->placement());
         }
+        if (!writer.failure().empty())
+            refuse("the " + wb::db::entityTypeName(entity) + " " + fileHandleOf(entity.objectId()) +
+                   " cannot be written back: " + writer.failure());
+    }
+
+    // A 2D polyline's VERTEX records one for one; vertices beyond the file's are new records
+    // before its SEQEND, missing ones are removed.
+    void writeVertices(AcDb2dPolyline& polyline, std::size_t k) {
+        std::vector<wb::db::PolylineVertex>& vertices = polyline.raw().vertices;
+        std::size_t next = k + 1, i = 0;
+        for (; next < doc_.recordCount() && doc_.recordType(next) == "VERTEX"; ++next, ++i) {
+            if (i >= vertices.size()) {
+                removal_.remove(next, next + 1);
+                continue;
+            }
+            FieldWriter writer(edit_, codec_, names_, next);
+            bindVertex(writer, vertices[i]);
+        }
+        if (i >= vertices.size()) return;
+        if (next >= doc_.recordCount() || doc_.recordType(next) != "SEQEND") {
+            refuse("the POLYLINE " + fileHandleOf(polyline.objectId()) + " gained vertices but has no SEQEND");
+            return;
+        }
+        std::vector<NewTag> tags;
+        for (; i < vertices.size(); ++i)
+            for (NewTag& t : newVertexTags(vertices[i], Access::layer(polyline), fileHandleOf(polyline.objectId()), style_,
+                                           newHandle(nullptr)))
+                tags.push_back(std::move(t));
+        edit_.insertBefore(doc_.record(next).begin, tags);
     }
 
     void writeAttributes(AcDbBlockReference& insert, std::size_t k) {
@@ -305,10 +338,24 @@ private:
             if (!now || (was && *now == *was)) continue;
             setHeader(name, var.code, *now);
         }
-        auto seed = doc_.headerValue("$HANDSEED");
-        std::uint64_t fileSeed = seed ? parseHex(doc_.value(*seed)) : 0;
-        if (seed && highestNew_ + 1 > fileSeed && highestNew_ > 0) edit_.setValue(*seed, hex(highestNew_ + 1));
+        writeHandleSeed();
         if (nextHandle_ > 0) db_.reserveHandle(nextHandle_ - 1);
+    }
+
+    // $HANDSEED lies above every handle the result holds, and never below the seed as first
+    // read; so undoing everything since then brings it back to what it was.
+    void writeHandleSeed() {
+        auto seed = doc_.headerValue("$HANDSEED");
+        if (!seed) return;
+        const std::uint64_t fileSeed = parseHex(doc_.value(*seed));
+        const std::uint64_t readSeed = parseHex(db_.header().stringOr("HANDSEED", "0"));
+        if (highestNew_ == 0 && fileSeed <= readSeed) return;
+        std::uint64_t wanted = std::max(readSeed, highestNew_ + 1);
+        // (The HEADER section's record holds the seed itself as a group 5.)
+        for (std::size_t k = 0; k < doc_.recordCount(); ++k)
+            if (!removal_.isRemoved(k) && doc_.recordType(k) != "SECTION")
+                wanted = std::max(wanted, parseHex(handleOf(doc_, doc_.record(k))) + 1);
+        if (wanted != fileSeed) edit_.setValue(*seed, hex(wanted));
     }
 
     void setHeader(const std::string& name, int code, const wb::db::HeaderValue& value) {
@@ -368,18 +415,7 @@ void followSavedFile(DatabaseImpl& db, DrawingSource& old, const Writer& writer,
         std::size_t oldStart = old.document.tags().start(old.document.record(stub->sourceRecord).begin);
         stub->sourceRecord = stub->erased ? kNoRecord : recordAtNewOffset(edit.newOffsetOf(oldStart));
     };
-    std::vector<AcDbStub*> all;
-    for (AcDbObjectId table : {db.blockTable(), db.textStyleTable()}) {
-        all.push_back(table.stub());
-        for (AcDbObjectId id : db.recordsOf(table)) all.push_back(id.stub());
-    }
-    for (AcDbObjectId block : db.recordsOf(db.blockTable()))
-        for (AcDbObjectId id : db.entitiesOf(block)) {
-            all.push_back(id.stub());
-            if (const AcDbObject* o = db.peek(id); o && o->isKindOf(AcDbBlockReference::desc()))
-                for (AcDbObjectId a : Access::attributes(*static_cast<const AcDbBlockReference*>(o))) all.push_back(a.stub());
-        }
-    for (AcDbStub* stub : all) follow(stub);
+    db.forEachStub([&](AcDbStub& stub) { follow(&stub); });
     // New records: the insertion's first tag, and an INSERT's ATTRIBs in the records after it.
     std::uint32_t lastInsert = kNoRecord;
     for (const auto& [stub, insertion] : writer.inserted()) {

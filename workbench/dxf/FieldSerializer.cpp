@@ -27,6 +27,26 @@ void FieldSerializer::point(int code, AcGePoint3d& value) {
     out_.push_back({code + 20, formatReal(value.z)});
 }
 
+void FieldSerializer::points(int code, std::vector<AcGePoint3d>& values) {
+    for (AcGePoint3d& p : values) point(code, p);
+}
+
+void FieldSerializer::reals(int code, std::vector<double>& values) {
+    for (double& v : values) real(code, v, 0.0);
+}
+
+void FieldSerializer::vertices(std::vector<wb::db::PolylineVertex>& values) {
+    for (const wb::db::PolylineVertex& v : values) {
+        out_.push_back({10, formatReal(v.point.x)});
+        out_.push_back({20, formatReal(v.point.y)});
+        if (v.startWidth != 0.0 || v.endWidth != 0.0) {
+            out_.push_back({40, formatReal(v.startWidth)});
+            out_.push_back({41, formatReal(v.endWidth)});
+        }
+        if (v.bulge != 0.0) out_.push_back({42, formatReal(v.bulge)});
+    }
+}
+
 void FieldSerializer::symbol(int code, SymbolKind, AcDbObjectId& id) {
     if (!id.isNull()) out_.push_back({code, codec_.encode(names_.nameOf(id))});
 }

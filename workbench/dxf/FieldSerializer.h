@@ -21,6 +21,9 @@ public:
     void integer(int code, int& value, int fallback) override;
     void point(int code, AcGePoint3d& value) override;
     void symbol(int code, SymbolKind kind, AcDbObjectId& id) override;
+    void points(int code, std::vector<AcGePoint3d>& values) override;
+    void reals(int code, std::vector<double>& values) override;
+    void vertices(std::vector<wb::db::PolylineVertex>& values) override;
 
 private:
     const TextCodec& codec_;

@@ -4,9 +4,11 @@
 // rewrite what changed, and writing a new object's tags.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/dbid.h"
 #include "host/gept3d.h"
+#include "workbench/db/Entities.h"
 
 namespace wb::dxf {
 
@@ -38,6 +40,11 @@ public:
     virtual void integer(int code, int& value, int fallback) = 0;
     virtual void point(int code, AcGePoint3d& value) = 0;
     virtual void symbol(int code, SymbolKind kind, AcDbObjectId& id) = 0;
+    // Repeated groups, in file order: every `code` point (with its code+10 / code+20 partners),
+    // every `code` real, and the vertices of a lightweight polyline (10 20 [40 41 42] each).
+    virtual void points(int code, std::vector<AcGePoint3d>& values) = 0;
+    virtual void reals(int code, std::vector<double>& values) = 0;
+    virtual void vertices(std::vector<wb::db::PolylineVertex>& values) = 0;
 };
 
 }  // namespace wb::dxf

@@ -1,6 +1,11 @@
 #include "workbench/dxf/NewRecords.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "workbench/db/Access.h"
+#include "workbench/db/EntityTransform.h"
+#include "workbench/db/ForeignEntity.h"
 #include "workbench/db/Stub.h"
 #include "workbench/dxf/FieldBinding.h"
 #include "workbench/dxf/FieldSerializer.h"
@@ -23,53 +28,81 @@ void entityPart(std::vector<NewTag>& tags, AcDbEntity& e, bool paperSpace, const
     FieldSerializer out(style.codec, style.names, style.subclassMarkers, tags);
     out.subclass("AcDbEntity");
     if (paperSpace) tags.push_back({67, "1"});
-    std::string& layer = Access::layer(e);
-    out.text(8, layer, "0");
+    out.text(8, Access::layer(e), "0");
+    // The rest only where the entity leaves the defaults (by layer, scale 1).
+    if (Access::linetype(e) != "ByLayer" && Access::linetype(e) != "BYLAYER") out.text(6, Access::linetype(e), "");
+    if (Access::color(e) != 256) out.integer(62, Access::color(e), 256);
+    if (style.subclassMarkers && Access::lineWeight(e) != -1) out.integer(370, Access::lineWeight(e), -1);
+    if (Access::linetypeScale(e) != 1.0) out.real(48, Access::linetypeScale(e), 1.0);
 }
 
-template <typename Entity, typename Bind>
-std::vector<NewTag> simple(const Entity& entity, std::string_view type, const std::string& handle,
-                           const std::string& owner, bool paperSpace, const NewRecordStyle& style, Bind bind) {
-    // The serializer walks the same binding as the reader, which takes objects by reference.
-    Entity copy(entity);
-    std::vector<NewTag> tags;
-    start(tags, type, handle, owner, style);
-    entityPart(tags, copy, paperSpace, style);
-    FieldSerializer out(style.codec, style.names, style.subclassMarkers, tags);
-    bind(out, copy);
-    return tags;
+void seqend(std::vector<NewTag>& tags, const std::string& handle, const std::string& owner, const std::string& layer,
+            const NewRecordStyle& style) {
+    start(tags, "SEQEND", handle, owner, style);
+    if (style.subclassMarkers) tags.push_back({100, "AcDbEntity"});
+    tags.push_back({8, style.codec.encode(layer)});
+}
+
+// Types that R12 drawings cannot hold.
+bool needsR13(const AcRxClass* type) {
+    return type == AcDbPolyline::desc() || type == AcDbEllipse::desc() || type == AcDbSpline::desc() ||
+           type == AcDbLeader::desc() || type == AcDbHatch::desc();
 }
 
 }  // namespace
 
 std::vector<NewTag> newAttributeTags(const AcDbAttribute& attribute, const std::string& ownerHandle,
                                      const NewRecordStyle& style, const std::string& handle) {
-    return simple(attribute, "ATTRIB", handle, ownerHandle, false, style,
-                  [](FieldVisitor& v, AcDbAttribute& a) { bindAttribute(v, a); });
+    AcDbAttribute copy(attribute);
+    std::vector<NewTag> tags;
+    start(tags, "ATTRIB", handle, ownerHandle, style);
+    entityPart(tags, copy, false, style);
+    FieldSerializer out(style.codec, style.names, style.subclassMarkers, tags);
+    bindAttribute(out, copy);
+    return tags;
+}
+
+std::string whyNotNew(const AcDbEntity& entity, const NewRecordStyle& style) {
+    const std::string type = wb::db::entityTypeName(entity);
+    if (!style.subclassMarkers && needsR13(entity.isA())) return "a new " + type + " cannot be written to an R12 drawing";
+    // A hatch's boundary and a dimension's geometry are kept as the file has them, so only
+    // those read from the file can be written.
+    if (dynamic_cast<const wb::db::ForeignEntity*>(&entity) || entity.isA() == AcDbHatch::desc() ||
+        entity.isKindOf(AcDbDimension::desc()) || entity.isA() == AcDbAttribute::desc())
+        return "a new " + type + " cannot be written to DXF yet";
+    return {};
+}
+
+std::vector<NewTag> newVertexTags(const wb::db::PolylineVertex& vertex, const std::string& layer, const std::string& ownerHandle,
+                                  const NewRecordStyle& style, const std::string& handle) {
+    std::vector<NewTag> tags;
+    start(tags, "VERTEX", handle, ownerHandle, style);
+    FieldSerializer out(style.codec, style.names, style.subclassMarkers, tags);
+    out.subclass("AcDbEntity");
+    std::string name = layer;
+    out.text(8, name, "0");
+    wb::db::PolylineVertex copy = vertex;
+    bindVertex(out, copy);
+    return tags;
 }
 
 std::vector<NewTag> newEntityTags(const AcDbEntity& entity, const std::string& owner, bool paperSpace,
                                   const NewRecordStyle& style, const HandleOf& handleOf) {
+    if (!whyNotNew(entity, style).empty()) return {};
     const std::string handle = handleOf(&entity);
-    if (entity.isA() == AcDbText::desc())
-        return simple(static_cast<const AcDbText&>(entity), "TEXT", handle, owner, paperSpace, style,
-                      [](FieldVisitor& v, AcDbText& t) { bindText(v, t); });
-    if (entity.isA() == AcDbAttributeDefinition::desc())
-        return simple(static_cast<const AcDbAttributeDefinition&>(entity), "ATTDEF", handle, owner, paperSpace, style,
-                      [](FieldVisitor& v, AcDbAttributeDefinition& a) { bindAttributeDefinition(v, a); });
-    if (entity.isA() == AcDbMText::desc()) {
-        const auto& mtext = static_cast<const AcDbMText&>(entity);
-        auto tags = simple(mtext, "MTEXT", handle, owner, paperSpace, style,
-                           [](FieldVisitor& v, AcDbMText& m) { bindMText(v, m); });
-        for (NewTag& chunk : mtextContentTags(style.codec.encodeUnits(Access::contents(mtext))))
+    // The serializer walks the same binding as the reader, which takes objects by reference.
+    std::unique_ptr<AcDbEntity> copy(static_cast<AcDbEntity*>(entity.clone()));
+    std::vector<NewTag> tags;
+    start(tags, wb::db::entityTypeName(entity), handle, owner, style);
+    entityPart(tags, *copy, paperSpace, style);
+    FieldSerializer out(style.codec, style.names, style.subclassMarkers, tags);
+    bindEntityFields(out, *copy);
+    const std::string& layer = Access::layer(entity);
+    if (const auto* mtext = AcDbMText::cast(&entity)) {
+        for (NewTag& chunk : mtextContentTags(style.codec.encodeUnits(Access::contents(*mtext))))
             tags.push_back(std::move(chunk));
-        return tags;
-    }
-    if (entity.isA() == AcDbBlockReference::desc()) {
-        const auto& insert = static_cast<const AcDbBlockReference&>(entity);
-        auto tags = simple(insert, "INSERT", handle, owner, paperSpace, style,
-                           [](FieldVisitor& v, AcDbBlockReference& r) { bindBlockReference(v, r); });
-        const auto& attributes = Access::attributes(insert);
+    } else if (const auto* insert = AcDbBlockReference::cast(&entity)) {
+        const auto& attributes = Access::attributes(*insert);
         if (attributes.empty()) return tags;
         tags.insert(tags.begin() + 1 + (style.handles ? 1 : 0) + (style.subclassMarkers ? 1 : 0), {66, "1"});
         for (AcDbObjectId id : attributes) {
@@ -78,14 +111,16 @@ std::vector<NewTag> newEntityTags(const AcDbEntity& entity, const std::string& o
             const auto& attribute = static_cast<const AcDbAttribute&>(*stub->object);
             for (NewTag& t : newAttributeTags(attribute, handle, style, handleOf(&attribute))) tags.push_back(std::move(t));
         }
-        std::vector<NewTag> seqend;
-        start(seqend, "SEQEND", handleOf(nullptr), handle, style);
-        for (NewTag& t : seqend) tags.push_back(std::move(t));
-        if (style.subclassMarkers) tags.push_back({100, "AcDbEntity"});
-        tags.push_back({8, Access::layer(insert)});
-        return tags;
+        seqend(tags, handleOf(nullptr), handle, layer, style);
+    } else if (const auto* polyline = AcDb2dPolyline::cast(&entity)) {
+        // "Entities follow" goes before the polyline's elevation point.
+        auto elevation = std::find_if(tags.rbegin(), tags.rend(), [](const NewTag& t) { return t.code == 10; });
+        tags.insert(elevation.base() - 1, {66, "1"});
+        for (const wb::db::PolylineVertex& vertex : polyline->vertices())
+            for (NewTag& t : newVertexTags(vertex, layer, handle, style, handleOf(nullptr))) tags.push_back(std::move(t));
+        seqend(tags, handleOf(nullptr), handle, layer, style);
     }
-    return {};
+    return tags;
 }
 
 std::vector<NewTag> newTextStyleTags(const AcDbTextStyleTableRecord& record, const std::string& ownerHandle,

@@ -7,7 +7,7 @@
 #include "host/dbsymtb.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
-#include "workbench/db/ForeignEntity.h"
+#include "workbench/db/EntityOutline.h"
 #include "workbench/editor/SelectionFilter.h"
 
 namespace wb::editor {
@@ -129,13 +129,13 @@ void entityFields(Line& line, const db::DatabaseImpl& db, const AcDbEntity& e)
             .field("position", point(reference->position()))
             .field("scale", "[" + number(s[0]) + "," + number(s[1]) + "," + number(s[2]) + "]")
             .real("rotation", reference->rotation());
-    } else if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(&e)) {
+    } else if (const std::optional<db::EntityOutline> outline = db::outlineOf(e)) {
         std::string points = "[";
-        for (const AcGePoint3d& p : foreign->points())
+        for (const AcGePoint3d& p : outline->points)
             points += (points.size() > 1 ? "," : "") + point(p);
         line.field("points", points + "]");
-        if (foreign->radius > 0.0)
-            line.real("radius", foreign->radius);
+        if (outline->radius > 0.0)
+            line.real("radius", outline->radius);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "host/dbsymtb.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
-#include "workbench/db/ForeignEntity.h"
+#include "workbench/db/EntityOutline.h"
 #include "workbench/render/TextExtents.h"
 
 namespace wb::editor {
@@ -18,12 +18,12 @@ std::vector<Vec2> flat(const std::vector<AcGePoint3d>& points)
     return out;
 }
 
-std::vector<Shape> foreignShapes(const db::ForeignEntity& entity)
+std::vector<Shape> foreignShapes(const db::EntityOutline& entity)
 {
-    std::vector<Vec2> points = flat(entity.points());
+    std::vector<Vec2> points = flat(entity.points);
     if (points.empty())
         return {};
-    const std::string& type = entity.dxfType();
+    const std::string& type = entity.dxfType;
     if (entity.radius > 0.0)
         return {Shape{Shape::Kind::Circle, {points[0]}, entity.radius}};
     if (points.size() == 1)
@@ -64,8 +64,8 @@ std::vector<Shape> leafShapes(const AcDbEntity& entity, bool inBlockDefinition)
     }
     if (AcDbText::cast(&entity) || AcDbMText::cast(&entity) || AcDbDimension::cast(&entity))
         return textShapes(entity, false);
-    if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(&entity))
-        return foreignShapes(*foreign);
+    if (const std::optional<db::EntityOutline> outline = db::outlineOf(entity))
+        return foreignShapes(*outline);
     return {};
 }
 

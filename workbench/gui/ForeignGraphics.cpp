@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "workbench/db/ForeignEntity.h"
+#include "workbench/db/EntityOutline.h"
 #include "workbench/gui/ArcPlacement.h"
 
 namespace wb::gui {
@@ -36,10 +36,10 @@ void addCircleGrips(EntityGraphics& out, const ArcGraphic& arc, const Affine2& t
     }
 }
 
-void addArcEntity(EntityGraphics& out, const db::ForeignEntity& e, Vec2 center, const Affine2& toWorld)
+void addArcEntity(EntityGraphics& out, const db::EntityOutline& e, Vec2 center, const Affine2& toWorld)
 {
     double sweep = TURN;
-    if (e.dxfType() == "ARC" && e.startAngle != e.endAngle) {
+    if (e.dxfType == "ARC" && e.startAngle != e.endAngle) {
         sweep = std::fmod(e.endAngle - e.startAngle, TURN);
         if (sweep <= 0.0)
             sweep += TURN;
@@ -56,7 +56,7 @@ void addArcEntity(EntityGraphics& out, const db::ForeignEntity& e, Vec2 center, 
 }
 
 // A polyline's straight runs become one polyline each, its bulged segments arcs.
-void addPolyline(EntityGraphics& out, const db::ForeignEntity& e, const std::vector<Vec2>& points, const Affine2& toWorld)
+void addPolyline(EntityGraphics& out, const db::EntityOutline& e, const std::vector<Vec2>& points, const Affine2& toWorld)
 {
     const std::size_t n = points.size();
     const std::size_t segments = e.closed ? n : n - 1;
@@ -102,12 +102,12 @@ void addByExtents(EntityGraphics& out, const std::vector<Vec2>& points, const Af
 
 }  // namespace
 
-void addForeignGraphics(EntityGraphics& out, const db::ForeignEntity& entity, const Affine2& toWorld)
+void addForeignGraphics(EntityGraphics& out, const db::EntityOutline& entity, const Affine2& toWorld)
 {
-    const std::vector<Vec2> points = flat(entity.points());
+    const std::vector<Vec2> points = flat(entity.points);
     if (points.empty())
         return;
-    const std::string& type = entity.dxfType();
+    const std::string& type = entity.dxfType;
     if (type == "LINE" && points.size() == 2) {
         out.polylines.push_back({placed(points, toWorld), false, false});
         out.grips.push_back(toWorld.apply(points[0]));

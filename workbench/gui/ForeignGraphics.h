@@ -5,11 +5,11 @@
 #include "workbench/gui/Graphics.h"
 
 namespace wb::db {
-class ForeignEntity;
+struct EntityOutline;
 }
 
 namespace wb::gui {
 
-void addForeignGraphics(EntityGraphics& out, const db::ForeignEntity& entity, const Affine2& toWorld);
+void addForeignGraphics(EntityGraphics& out, const db::EntityOutline& entity, const Affine2& toWorld);
 
 }  // namespace wb::gui

@@ -5,7 +5,7 @@
 #include "host/dbents.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
-#include "workbench/db/ForeignEntity.h"
+#include "workbench/db/EntityOutline.h"
 #include "workbench/editor/EntityShapes.h"
 #include "workbench/gui/ForeignGraphics.h"
 #include "workbench/gui/HiddenLayers.h"
@@ -50,8 +50,8 @@ public:
         }
         if (addTextGraphics(m_out.graphics, id, *entity, inDefinition, toWorld, m_sources.text))
             return;
-        if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(entity))
-            addForeignGraphics(m_out.graphics, *foreign, toWorld);
+        if (const std::optional<db::EntityOutline> outline = db::outlineOf(*entity))
+            addForeignGraphics(m_out.graphics, *outline, toWorld);
     }
 
 private:

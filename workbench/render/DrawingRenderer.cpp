@@ -1,6 +1,6 @@
 #include "workbench/render/DrawingRenderer.h"
 
-#include "workbench/db/ForeignEntity.h"
+#include "workbench/db/EntityOutline.h"
 #include "workbench/render/BlockWalk.h"
 #include "workbench/render/EntityText.h"
 #include "workbench/render/ForeignGeometry.h"
@@ -30,8 +30,8 @@ ModelSpaceScene collectModelSpace(const DrawingContext& context)
     const wb::db::DatabaseImpl& db = context.database.impl();
     ModelSpaceScene scene;
     walkBlock(db, db.modelSpace(), [&](const AcDbEntity& entity, const QTransform& toDrawing, bool referenced) {
-        if (const auto* foreign = dynamic_cast<const wb::db::ForeignEntity*>(&entity)) {
-            for (std::vector<QPointF>& line : foreignGeometry(*foreign)) {
+        if (const std::optional<wb::db::EntityOutline> outline = wb::db::outlineOf(entity)) {
+            for (std::vector<QPointF>& line : foreignGeometry(*outline)) {
                 for (QPointF& p : line)
                     p = toDrawing.map(p);
                 scene.extents.add(boundsOf(line));

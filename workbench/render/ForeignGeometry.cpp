@@ -25,11 +25,11 @@ std::vector<QPointF> circleArc(const QPointF& centre, double radius, double star
 
 }  // namespace
 
-std::vector<std::vector<QPointF>> foreignGeometry(const wb::db::ForeignEntity& entity)
+std::vector<std::vector<QPointF>> foreignGeometry(const wb::db::EntityOutline& entity)
 {
-    const std::string& type = entity.dxfType();
+    const std::string& type = entity.dxfType;
     std::vector<QPointF> points;
-    for (const AcGePoint3d& p : entity.points())
+    for (const AcGePoint3d& p : entity.points)
         points.emplace_back(p.x, p.y);
     if (points.empty())
         return {};

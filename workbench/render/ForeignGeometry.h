@@ -5,11 +5,11 @@
 #include <QPointF>
 #include <vector>
 
-#include "workbench/db/ForeignEntity.h"
+#include "workbench/db/EntityOutline.h"
 
 namespace wb::render {
 
 // Polylines in the coordinates of the entity's block; a single point is a dot.
-std::vector<std::vector<QPointF>> foreignGeometry(const wb::db::ForeignEntity& entity);
+std::vector<std::vector<QPointF>> foreignGeometry(const wb::db::EntityOutline& entity);
 
 }  // namespace wb::render

@@ -17,6 +17,7 @@
 #include "host/dbsymtb.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/Entities.h"
 #include "workbench/db/ForeignEntity.h"
 #include "workbench/dxf/DrawingReader.h"
 #include "workbench/dxf/DrawingWriter.h"
@@ -157,11 +158,9 @@ TEST_F(DxfDrawing, CorpusDrawingModelsEveryTextKindAndKeepsTheRestForeign) {
     EXPECT_EQ(all<AcDbAttribute>(*db).size(), 4u);
     EXPECT_EQ(all<AcDbDimension>(*db).size(), 8u);
     EXPECT_EQ(all<AcDbBlockReference>(*db).size(), 5u);
-    auto foreign = all<wb::db::ForeignEntity>(*db);
-    EXPECT_FALSE(foreign.empty());
-    auto line = std::find_if(foreign.begin(), foreign.end(), [](auto* f) { return f->dxfType() == "LINE"; });
-    ASSERT_NE(line, foreign.end());
-    EXPECT_EQ((*line)->points().size(), 2u);
+    auto lines = all<AcDbLine>(*db);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0]->startPoint(), lines[0]->endPoint());
     for (auto* d : all<AcDbDimension>(*db)) EXPECT_FALSE(d->dimBlockId().isNull()) << handleOf(*db, d);
     auto& styles = db->impl();
     EXPECT_GE(styles.recordsOf(styles.textStyleTable()).size(), 1u);
@@ -359,14 +358,17 @@ TEST_F(DxfDrawing, ArcsAndPolylinesKeepTheGeometryTheyAreDrawnWith) {
     }
     auto db = loadDrawing(path("curves.dxf"));
     ASSERT_TRUE(db.ok()) << db.error().message;
-    auto foreign = all<wb::db::ForeignEntity>(**db);
-    ASSERT_EQ(foreign.size(), 2u);
-    const auto* arc = foreign[0]->dxfType() == "ARC" ? foreign[0] : foreign[1];
-    const auto* polyline = arc == foreign[0] ? foreign[1] : foreign[0];
-    EXPECT_DOUBLE_EQ(arc->radius, 5.0);
-    EXPECT_NEAR(arc->startAngle, M_PI / 2, 1e-12);
-    EXPECT_NEAR(arc->endAngle, M_PI, 1e-12);
-    ASSERT_EQ(polyline->points().size(), 3u);
-    EXPECT_EQ(polyline->bulges, (std::vector<double>{0.0, 1.0, 0.0}));
-    EXPECT_TRUE(polyline->closed);
+    auto arcs = all<AcDbArc>(**db);
+    auto polylines = all<AcDbPolyline>(**db);
+    ASSERT_EQ(arcs.size(), 1u);
+    ASSERT_EQ(polylines.size(), 1u);
+    EXPECT_DOUBLE_EQ(arcs[0]->radius(), 5.0);
+    EXPECT_NEAR(arcs[0]->startAngle(), M_PI / 2, 1e-12);
+    EXPECT_NEAR(arcs[0]->endAngle(), M_PI, 1e-12);
+    const auto& vertices = polylines[0]->vertices();
+    ASSERT_EQ(vertices.size(), 3u);
+    EXPECT_EQ(vertices[1].point, AcGePoint3d(10, 0, 0));
+    EXPECT_EQ(vertices[1].bulge, 1.0);
+    EXPECT_EQ(vertices[0].bulge + vertices[2].bulge, 0.0);
+    EXPECT_TRUE(polylines[0]->isClosed());
 }

@@ -245,9 +245,9 @@ TEST_F(DxfSymbolTables, ObjectsTheWriterCannotWriteYetRefuseTheSaveAndLeaveTheFi
     };
     const Case cases[] = {
         {"dimension", [](AcDbDatabase& db) { appendToModelSpace(db, new AcDbRotatedDimension()); },
-         "a new AcDbRotatedDimension cannot be written to DXF yet"},
-        {"foreign entity", [](AcDbDatabase& db) { appendToModelSpace(db, new wb::db::ForeignEntity("LINE")); },
-         "a new AcDbLine cannot be written to DXF yet"},
+         "a new DIMENSION cannot be written to DXF yet"},
+        {"foreign entity", [](AcDbDatabase& db) { appendToModelSpace(db, new wb::db::ForeignEntity("3DFACE")); },
+         "a new 3DFACE cannot be written to DXF yet"},
         {"block definition", addBlock, "a new block definition (Stamp) cannot be written to DXF yet"},
     };
     for (const Case& c : cases) {

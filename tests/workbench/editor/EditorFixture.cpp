@@ -2,6 +2,7 @@
 
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/Entities.h"
 #include "workbench/db/ForeignEntity.h"
 #include "workbench/db/Stub.h"
 #include "workbench/editor/CommandLine.h"
@@ -62,9 +63,7 @@ AcDbObjectId EditorFixture::addMText(AcDbObjectId block, const AcGePoint3d& at, 
 
 AcDbObjectId EditorFixture::addLine(AcDbObjectId block, const AcGePoint3d& from, const AcGePoint3d& to)
 {
-    auto* line = new wb::db::ForeignEntity("LINE");
-    line->points() = {from, to};
-    return addEntity(block, line);
+    return addEntity(block, new AcDbLine(from, to));
 }
 
 AcDbObjectId EditorFixture::addBlock(const std::string& name)

@@ -9,6 +9,8 @@
 #include "host/dbsymtb.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/EntityOutline.h"
+#include "workbench/db/EntityTransform.h"
 #include "workbench/editor/PickFirst.h"
 #include "workbench/editor/SystemVariables.h"
 
@@ -22,16 +24,15 @@ protected:
     {
         std::vector<AcDbObjectId> out;
         for (AcDbObjectId id : drawing().impl().entitiesOf(modelSpace())) {
-            const auto* f = dynamic_cast<const wb::db::ForeignEntity*>(drawing().impl().peek(id));
-            const bool isText = AcDbText::cast(drawing().impl().peek(id)) != nullptr;
-            if (!drawing().impl().isErased(id) && ((f && f->dxfType() == dxfType) || (isText && std::string(dxfType) == "TEXT")))
+            const auto* entity = AcDbEntity::cast(drawing().impl().peek(id));
+            if (!drawing().impl().isErased(id) && wb::db::entityTypeName(*entity) == dxfType)
                 out.push_back(id);
         }
         return out;
     }
-    const wb::db::ForeignEntity& line(AcDbObjectId id)
+    wb::db::EntityOutline line(AcDbObjectId id)
     {
-        return *dynamic_cast<const wb::db::ForeignEntity*>(drawing().impl().peek(id));
+        return *wb::db::outlineOf(*AcDbEntity::cast(drawing().impl().peek(id)));
     }
     static void expectAt(const AcGePoint3d& p, double x, double y)
     {
@@ -45,9 +46,9 @@ TEST_F(DrawingCommandsTest, LineDrawsSegmentsTakesOneBackAndCloses)
     type("LINE", {"0,0", "10,0", "10,5", "99,99", "U", "0,5", "C"});
     const auto lines = live("LINE");
     ASSERT_EQ(lines.size(), 4u);
-    expectAt(line(lines[2]).points()[1], 0, 5);
-    expectAt(line(lines[3]).points()[0], 0, 5);
-    expectAt(line(lines[3]).points()[1], 0, 0);
+    expectAt(line(lines[2]).points[1], 0, 5);
+    expectAt(line(lines[3]).points[0], 0, 5);
+    expectAt(line(lines[3]).points[1], 0, 0);
     EXPECT_NE(transcript.find("Specify next point or [Close/Undo]: "), std::string::npos);
 }
 
@@ -58,8 +59,8 @@ TEST_F(DrawingCommandsTest, LinePointsAreInTheUcsAndFollowOrtho)
     type("LINE", {"0,0", "10,3", ""});
     const auto lines = live("LINE");
     ASSERT_EQ(lines.size(), 1u);
-    expectAt(line(lines[0]).points()[0], 100, 200);
-    expectAt(line(lines[0]).points()[1], 110, 200);
+    expectAt(line(lines[0]).points[0], 100, 200);
+    expectAt(line(lines[0]).points[1], 110, 200);
 }
 
 TEST_F(DrawingCommandsTest, TextPlacesOneLineAndItsHeightBecomesTheDefault)
@@ -158,34 +159,34 @@ TEST_F(DrawingCommandsTest, MoveShiftsLinesTextsAndReferencesWithTheirAttributes
     const AcDbObjectId attribute = addAttribute(reference, {50, 55, 0}, "A");
     host.pickFirst().set({lineId, textId, reference});
     type("MOVE", {"1,1", "4,5"});
-    expectAt(line(lineId).points()[0], 3, 4);
+    expectAt(line(lineId).points[0], 3, 4);
     expectAt(AcDbText::cast(drawing().impl().peek(textId))->position(), 23, 24);
     expectAt(AcDbBlockReference::cast(drawing().impl().peek(reference))->position(), 53, 54);
     expectAt(AcDbText::cast(drawing().impl().peek(attribute))->position(), 53, 59);
 
     type("U");
-    expectAt(line(lineId).points()[0], 0, 0);
+    expectAt(line(lineId).points[0], 0, 0);
     expectAt(AcDbBlockReference::cast(drawing().impl().peek(reference))->position(), 50, 50);
     expectAt(AcDbText::cast(drawing().impl().peek(attribute))->position(), 50, 55);
 }
 
-TEST_F(DrawingCommandsTest, MoveLeavesLinesReadFromAFileWhereTheyAreRatherThanLoseTheMoveOnSaving)
+TEST_F(DrawingCommandsTest, MoveNamesWhatTheDrawingKeepsOnlyAsReadAndLeavesItWhereItIs)
 {
-    const AcDbObjectId fromFile = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
-    drawing().impl().stubOf(fromFile)->sourceRecord = 7;
-    const AcDbObjectId drawnNow = addLine(modelSpace(), {0, 5, 0}, {10, 5, 0});
-    host.pickFirst().set({fromFile, drawnNow});
+    AcDbObjectId face;
+    addForeign(modelSpace(), "3DFACE", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, &face);
+    const AcDbObjectId lineId = addLine(modelSpace(), {0, 5, 0}, {10, 5, 0});
+    host.pickFirst().set({face, lineId});
     type("MOVE", {"0,0", "1,1"});
-    expectAt(line(fromFile).points()[0], 0, 0);
-    expectAt(line(drawnNow).points()[0], 1, 6);
-    EXPECT_NE(transcript.find("1 not moved"), std::string::npos);
+    expectAt(line(face).points[0], 0, 0);
+    expectAt(line(lineId).points[0], 1, 6);
+    EXPECT_NE(transcript.find("1 not moved: 3DFACE cannot be moved"), std::string::npos) << transcript;
 }
 
 TEST_F(DrawingCommandsTest, MoveWithEnterAtTheSecondPointTakesTheBaseAsTheDisplacement)
 {
     const AcDbObjectId lineId = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
     type("MOVE", {"L", "", "2,3", ""});
-    expectAt(line(lineId).points()[1], 12, 3);
+    expectAt(line(lineId).points[1], 12, 3);
 }
 
 }  // namespace

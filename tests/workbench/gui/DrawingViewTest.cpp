@@ -10,6 +10,7 @@
 
 #include "GraphicsFixture.h"
 #include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/Entities.h"
 #include "workbench/gui/DrawingView.h"
 #include "workbench/gui/Scene.h"
 
@@ -87,8 +88,7 @@ TEST_F(DrawingViewTest, FlushedChangesRedrawnInPlaceEqualADrawingAfresh)
     auto kept = view({200, 200});
     const QImage before = kept->snapshot();
     for (std::size_t i = 0; i < lines.size(); i += 25) {
-        auto* line = dynamic_cast<wb::db::ForeignEntity*>(drawing().impl().stubOf(lines[i])->object.get());
-        line->points()[1].x += 15.0;
+        AcDbLine::cast(drawing().impl().stubOf(lines[i])->object.get())->raw().end.x += 15.0;
         drawing().impl().noteModified(lines[i]);
     }
     kept->redrawBoxes(scene.update(drawing(), drawing().impl().takeModified()));

@@ -6,6 +6,7 @@
 #include "GraphicsFixture.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/Entities.h"
 #include "workbench/gui/Scene.h"
 
 using wb::db::Access;
@@ -31,9 +32,9 @@ protected:
         scene.rebuild(drawing(), modelSpace());
     }
     std::vector<Box> flush() { return scene.update(drawing(), drawing().impl().takeModified()); }
-    wb::db::ForeignEntity& foreign(AcDbObjectId id)
+    AcDbLine::Fields& lineFields(AcDbObjectId id)
     {
-        return *dynamic_cast<wb::db::ForeignEntity*>(drawing().impl().stubOf(id)->object.get());
+        return AcDbLine::cast(drawing().impl().stubOf(id)->object.get())->raw();
     }
     Scene scene;
 };
@@ -54,7 +55,7 @@ TEST_F(SceneTest, AChangedEntityIsRepaintedWhereItWasAndWhereItIs)
 {
     const AcDbObjectId line = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
     rebuild();
-    foreign(line).points() = {{200, 200, 0}, {210, 200, 0}};
+    lineFields(line) = {{200, 200, 0}, {210, 200, 0}};
     drawing().impl().noteModified(line);
     const std::vector<Box> dirty = flush();
     EXPECT_TRUE(covers(dirty, {5, 0}));
@@ -95,7 +96,7 @@ TEST_F(SceneTest, AChangeInsideABlockRedrawsEveryReferenceShowingIt)
     rebuild();
     const Box before = *scene.find(unrelated)->graphics.box;
 
-    foreign(line).points()[1] = {0, 5, 0};
+    lineFields(line).end = {0, 5, 0};
     drawing().impl().noteModified(line);
     const std::vector<Box> dirty = flush();
     EXPECT_TRUE(covers(dirty, {100, 4}));

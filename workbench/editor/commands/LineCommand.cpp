@@ -2,7 +2,7 @@
 // the last segment back, Close joins the last point to the first once there are two segments.
 #include <vector>
 
-#include "workbench/db/ForeignEntity.h"
+#include "workbench/db/Entities.h"
 #include "workbench/editor/Host.h"
 #include "workbench/editor/PointPrompt.h"
 #include "workbench/editor/Prompts.h"
@@ -15,9 +15,7 @@ namespace {
 
 AcDbObjectId drawSegment(Host& host, const AcGePoint3d& from, const AcGePoint3d& to)
 {
-    auto* line = new db::ForeignEntity("LINE");
-    line->points() = {host.prompts().toWorld(from), host.prompts().toWorld(to)};
-    return appendToCurrentSpace(host, line);
+    return appendToCurrentSpace(host, new AcDbLine(host.prompts().toWorld(from), host.prompts().toWorld(to)));
 }
 
 void takeBack(AcDbObjectId segment)

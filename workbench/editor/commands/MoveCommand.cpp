@@ -1,5 +1,6 @@
 // MOVE: the selected entities by the displacement from a base point to a second point; Enter at
 // the second point takes the base point itself as the displacement.
+#include <set>
 #include <string>
 
 #include "workbench/editor/Host.h"
@@ -30,13 +31,22 @@ void moveCommand(Host& host)
     else
         return;
     std::size_t notMoved = 0;
-    for (AcDbObjectId id : *chosen)
-        if (!moveEntity(host, id, displacement))
-            ++notMoved;
-    if (notMoved > 0)
-        host.transcript().write("\n" + std::to_string(notMoved) +
-                                " not moved: dimensions, and lines, arcs and other shapes read from the file, keep "
-                                "their geometry as the file has it.");
+    std::set<std::string> refused;
+    for (AcDbObjectId id : *chosen) {
+        const MoveOutcome outcome = moveEntity(id, displacement);
+        if (outcome.moved)
+            continue;
+        ++notMoved;
+        if (!outcome.refusedType.empty())
+            refused.insert(outcome.refusedType);
+    }
+    if (notMoved == 0)
+        return;
+    std::string types;
+    for (const std::string& type : refused)
+        types += (types.empty() ? "" : ", ") + type;
+    host.transcript().write("\n" + std::to_string(notMoved) + " not moved" +
+                            (types.empty() ? std::string(".") : ": " + types + " cannot be moved (kept as the file has it)."));
 }
 
 }  // namespace wb::editor
