@@ -17,6 +17,8 @@ public:
 
     void remove(std::size_t firstRecord, std::size_t endRecord);
     bool empty() const { return !any_; }
+    // Whether a record goes, what removed ones own included (after apply).
+    bool isRemoved(std::size_t record) const { return removed_[record]; }
     // Records what the removal needs into `edit`; call once, after all remove() calls.
     void apply(DocumentEdit& edit);
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "workbench/db/ForeignEntity.h"
+#include "workbench/db/EntityOutline.h"
 
 namespace wb::geom {
 namespace {
@@ -18,9 +18,9 @@ std::vector<Vec2> flat(const std::vector<AcGePoint3d>& points)
 
 // An ARC runs counter-clockwise from its start angle to its end angle; equal angles (both unset)
 // make the whole circle.
-Arc arcOf(const db::ForeignEntity& e, Vec2 center)
+Arc arcOf(const db::EntityOutline& e, Vec2 center)
 {
-    if (e.dxfType() != "ARC" || e.startAngle == e.endAngle)
+    if (e.dxfType != "ARC" || e.startAngle == e.endAngle)
         return Arc{center, e.radius, 0.0, TURN};
     double sweep = std::fmod(e.endAngle - e.startAngle, TURN);
     if (sweep <= 0.0)
@@ -38,12 +38,12 @@ EntityGeometry byExtents(const std::vector<Vec2>& points)
     return {{outline({box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}, false)}, true};
 }
 
-EntityGeometry foreignGeometry(const db::ForeignEntity& entity)
+EntityGeometry foreignGeometry(const db::EntityOutline& entity)
 {
-    const std::vector<Vec2> points = flat(entity.points());
+    const std::vector<Vec2> points = flat(entity.points);
     if (points.empty())
         return {};
-    const std::string& type = entity.dxfType();
+    const std::string& type = entity.dxfType;
     if (type == "LINE" && points.size() == 2)
         return {{Shape{{Segment{points[0], points[1]}}, false}}};
     if ((type == "CIRCLE" || type == "ARC") && entity.radius > 0.0 && std::isfinite(entity.radius))
@@ -64,8 +64,8 @@ EntityGeometry foreignGeometry(const db::ForeignEntity& entity)
 
 EntityGeometry geometryOf(const AcDbEntity& entity)
 {
-    if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(&entity))
-        return foreignGeometry(*foreign);
+    if (const std::optional<db::EntityOutline> outline = db::outlineOf(entity))
+        return foreignGeometry(*outline);
     return {};
 }
 
