@@ -1,10 +1,32 @@
 #include "workbench/dxf/DocumentSave.h"
 
+#include <filesystem>
+
 #include "workbench/dxf/AtomicSave.h"
 #include "workbench/dxf/Diagnostic.h"
 #include "workbench/dxf/DocumentApply.h"
 
 namespace wb::dxf {
+
+namespace {
+
+// Whether path names the file the document was read from, however either path is spelled: by the
+// file's identity when it still exists, by the resolved path when it is gone.
+bool isTheFileOpened(const Document& doc, const std::string& path) {
+    if (doc.fileName().empty()) return false;
+    if (auto now = stampOfFile(path)) {
+        if (now->sameFileAs(doc.stamp())) return true;
+        auto opened = stampOfFile(doc.fileName());
+        return opened && now->sameFileAs(*opened);
+    }
+    std::error_code ec;
+    std::error_code ec2;
+    auto a = std::filesystem::weakly_canonical(path, ec);
+    auto b = std::filesystem::weakly_canonical(doc.fileName(), ec2);
+    return !ec && !ec2 && a == b;
+}
+
+}  // namespace
 
 Result<Document> saveDocument(const Document& doc, const DocumentEdit* edit, const std::string& path,
                               const SaveOptions& options) {
@@ -12,8 +34,7 @@ Result<Document> saveDocument(const Document& doc, const DocumentEdit* edit, con
     if (!reread)
         return errorInFile(path, "not saved: the changes would make a drawing that cannot be read back (" +
                                      reread.error().message + ")");
-    const bool sameFile = path == doc.fileName();
-    if (sameFile && !options.overwriteChangedFile && doc.stamp().size != 0 &&
+    if (!options.overwriteChangedFile && doc.stamp().knowsFile() && isTheFileOpened(doc, path) &&
         changedOnDisk(path, doc.stamp(), doc.bytes()))
         return errorInFile(path, "not saved: the file was changed on disk since it was opened; "
                                  "save again with force to overwrite it");

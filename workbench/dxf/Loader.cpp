@@ -17,7 +17,7 @@ namespace wb::dxf {
 
 namespace {
 
-Result<std::string> readWholeFile(const std::string& path, std::int64_t& mtimeNs) {
+Result<std::string> readWholeFile(const std::string& path, FileStamp& stamp) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errorInFile(path, std::string("cannot open: ") + std::strerror(errno));
     struct stat st {};
@@ -31,7 +31,7 @@ Result<std::string> readWholeFile(const std::string& path, std::int64_t& mtimeNs
         ::close(fd);
         return errorInFile(path, "the file is larger than 4 GiB, which this reader does not handle");
     }
-    mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    stamp = stampFrom(st);
     std::string bytes;
     bytes.resize(static_cast<std::size_t>(st.st_size));
     std::size_t done = 0;
@@ -77,10 +77,10 @@ Result<Document> parseDocument(std::string bytes, std::string fileName, FileStam
 
 Result<Document> loadDocument(const std::string& path) {
     try {
-        std::int64_t mtimeNs = 0;
-        auto bytes = readWholeFile(path, mtimeNs);
+        FileStamp stamp;
+        auto bytes = readWholeFile(path, stamp);
         if (!bytes) return bytes.error();
-        FileStamp stamp{bytes->size(), mtimeNs};
+        stamp.size = bytes->size();
         return index(std::move(bytes).value(), path, stamp);
     } catch (const std::bad_alloc&) {
         return errorInFile(path, "not enough memory to read the drawing");

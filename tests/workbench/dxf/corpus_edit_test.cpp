@@ -114,6 +114,7 @@ std::optional<Change> changeOne(const std::string& file, const Kind& kind, const
 std::optional<Change> changeOneInDatabase(const std::string& file, const Kind& kind, const fs::path& out, int n) {
     std::string copy = (out / (std::to_string(n) + ".dxf")).string();
     fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+    fs::permissions(copy, fs::perms::owner_write, fs::perm_options::add);  // a read-only drawing is not saved over
     auto db = loadDrawing(copy);
     if (!db) return std::nullopt;
     auto& impl = (*db)->impl();

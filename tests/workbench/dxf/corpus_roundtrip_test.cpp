@@ -71,6 +71,7 @@ TEST_P(DxfCorpus, LoadsIntoTheDatabaseAndSavesUnchangedByteForByte) {
         if (corpus::refusalReason(file)) continue;
         SCOPED_TRACE(file);
         fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+        fs::permissions(copy, fs::perms::owner_write, fs::perm_options::add);  // a read-only drawing is not saved over
         auto db = loadDrawing(copy);
         ASSERT_TRUE(db.ok()) << db.error().message;
         auto saved = saveDrawing(**db, copy, SaveOptions{.keepBackup = false});

@@ -85,6 +85,7 @@ protected:
     // A copy of a drawing, loaded into a database.
     std::unique_ptr<AcDbDatabase> open(const std::string& source, const std::string& name) {
         fs::copy_file(source, path(name), fs::copy_options::overwrite_existing);
+        fs::permissions(path(name), fs::perms::owner_write, fs::perm_options::add);  // the corpus is read-only
         auto db = loadDrawing(path(name));
         EXPECT_TRUE(db.ok()) << (db.ok() ? "" : db.error().message);
         return db.ok() ? std::move(db).value() : nullptr;
