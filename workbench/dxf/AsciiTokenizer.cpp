@@ -33,7 +33,7 @@ bool integerWithin(std::string_view value, std::int64_t low, std::int64_t high) 
 
 bool fitsType(ValueType type, std::string_view value) {
     switch (type) {
-        case ValueType::Real: return looksLikeReal(value);
+        case ValueType::Real: return looksLikeReal(value) && !realOverflows(value);
         case ValueType::Int16:
         case ValueType::Bool: return integerWithin(value, -32768, 65535);
         case ValueType::Int32:
@@ -134,10 +134,12 @@ private:
             return errorAtLine(name_, line, "expected a group code (an integer), found '" +
                                                 excerpt(trimmed(b_.substr(lineStart, e - lineStart))) + "'");
         }
-        if (negative || digits > 6 || value > kMaxGroupCode)
-            return errorAtLine(name_, line, "group code " + std::string(negative ? "-" : "") +
-                                                std::to_string(value) + " is outside 0.." +
-                                                std::to_string(kMaxGroupCode));
+        if (negative || digits > 6 || value > kMaxGroupCode) {
+            std::size_t numberStart = lineStart;
+            while (b_[numberStart] == ' ' || b_[numberStart] == '\t') ++numberStart;
+            return errorAtLine(name_, line, "group code " + excerpt(trimmed(b_.substr(numberStart, p - numberStart))) +
+                                                " is outside 0.." + std::to_string(kMaxGroupCode));
+        }
         code = static_cast<int>(value);
         ++p;
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "workbench/dxf/TextScan.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace wb::dxf {
@@ -72,6 +73,39 @@ std::optional<double> parseReal(std::string_view text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return v;
+}
+
+bool realOverflows(std::string_view text) {
+    text = withoutPlus(trimmed(text));
+    double v = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), v).ec != std::errc::result_out_of_range) return false;
+    // Out of range either way: the decimal order of the first significant digit tells which.
+    std::size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
+    std::int64_t order = 0;
+    bool significant = false;
+    bool afterPoint = false;
+    for (; i < text.size() && (isDigit(text[i]) || text[i] == '.'); ++i) {
+        if (text[i] == '.') {
+            afterPoint = true;
+        } else if (!significant && text[i] != '0') {
+            significant = true;
+            if (afterPoint) --order;
+        } else if (significant && !afterPoint) {
+            ++order;
+        } else if (!significant && afterPoint) {
+            --order;
+        }
+    }
+    std::int64_t exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        const bool negative = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+        for (; i < text.size() && isDigit(text[i]); ++i)
+            exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), 1'000'000);
+        if (negative) exponent = -exponent;
+    }
+    return order + exponent > 0;
 }
 
 std::string excerpt(std::string_view bytes) {
