@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "workbench/input/KeyNames.h"
+#include "workbench/input/Script.h"
 
 namespace wb::input {
 namespace {
@@ -171,14 +172,19 @@ Refusal DialogDriver::type(const std::string& utf8)
     QWidget* target = keyTarget(dialog);
     if (target == dialog)
         return std::string("no control of the dialog has the focus (use @focus ID)");
-    // QTest maps only Latin-1 characters to keys; any other (Cyrillic) goes as a key event
-    // carrying its text, keyed by its upper-case code point as the keyboard reports letters.
-    for (const QChar c : QString::fromStdString(utf8)) {
-        if (c.unicode() < 0x100)
-            QTest::keyClick(target, c.toLatin1());
+    // Every character goes as one key event carrying its text, keyed by its upper-case code point
+    // as the keyboard reports letters: QTest's own character-to-key mapping aborts on a character
+    // it has no key for, and a character beyond the BMP must arrive whole, not as two halves.
+    const QList<uint> characters = QString::fromStdString(utf8).toUcs4();
+    for (const char32_t c : characters)
+        if (c != U'\t' && isControlCharacter(c))
+            return "cannot type the control character " + codePointName(c) + " (use @key for keys)";
+    for (const char32_t c : characters) {
+        if (c == U'\t')
+            QTest::keyClick(target, Qt::Key_Tab);
         else
-            QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(QChar::toUpper(c)),
+                                QString::fromUcs4(&c, 1), Qt::NoModifier);
     }
     return std::nullopt;
 }

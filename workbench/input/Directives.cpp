@@ -178,11 +178,10 @@ Outcome Directives::load(const std::string& arguments)
     std::error_code ec;
     fs::path file = resolve(arguments);
     if (!fs::is_regular_file(file, ec)) {
-        const auto found = m_host.supportPath().find(arguments);
-        const auto withExtension = found ? found : m_host.supportPath().find(arguments + ".arx");
-        if (!withExtension)
+        const auto found = m_host.supportPath().findModule(arguments);
+        if (!found)
             return Outcome::refused("cannot find module \"" + arguments + "\"");
-        file = *withExtension;
+        file = *found;
     }
     const auto refused = m_host.modules().load(file);
     return refused ? Outcome::refused(*refused) : Outcome::done();

@@ -1,6 +1,7 @@
 #include "workbench/input/Script.h"
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,6 +36,31 @@ std::string ScriptLine::directiveArguments() const
     return start == std::string::npos ? std::string() : text.substr(start);
 }
 
+bool isControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+std::string codePointName(char32_t c)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
+
+std::optional<char32_t> ScriptLine::controlCharacter() const
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte != '\t' && byte < 0x80 && isControlCharacter(byte))
+            return byte;
+        // C1 controls, U+0080..U+009F, are 0xC2 0x80..0x9F in UTF-8.
+        if (byte == 0xC2 && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            if (next >= 0x80 && next < 0xA0)
+                return next;
+        }
+    }
+    return std::nullopt;
+}
+
 Script scriptFromLines(std::string name, const std::vector<std::string>& lines)
 {
     Script script{std::move(name), std::filesystem::current_path().string(), {}};
@@ -45,13 +71,19 @@ Script scriptFromLines(std::string name, const std::vector<std::string>& lines)
 
 std::optional<Script> readScript(const std::string& path, std::string& error)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": cannot read the script: it is a folder";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ostringstream bytes;
+    if (in)
+        bytes << in.rdbuf();
+    if (!in || in.bad()) {
         error = path + ": cannot read the script";
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
     std::vector<std::string> lines;
     std::istringstream text(bytes.str());
     for (std::string line; std::getline(text, line);) {

@@ -18,7 +18,13 @@ struct ScriptLine {
     // "@type hello" → "type", "hello"
     std::string directiveName() const;
     std::string directiveArguments() const;
+    // The first control character other than Tab, which no keyboard types as text.
+    std::optional<char32_t> controlCharacter() const;
 };
+
+bool isControlCharacter(char32_t c);
+// "U+0000"
+std::string codePointName(char32_t c);
 
 struct Script {
     std::string name;  // the file as given, for messages

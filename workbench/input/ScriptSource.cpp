@@ -60,8 +60,14 @@ const ScriptLine* ScriptSource::nextLine()
 {
     while (m_next < m_script.lines.size()) {
         const ScriptLine& line = m_script.lines[m_next++];
-        if (!line.isComment())
-            return &line;
+        if (line.isComment())
+            continue;
+        if (const auto control = line.controlCharacter()) {
+            failAt(line, "the line holds the control character " + codePointName(*control) +
+                             ", which cannot be typed (use @key for keys)");
+            return nullptr;
+        }
+        return &line;
     }
     return nullptr;
 }
