@@ -15,6 +15,7 @@
 #include "workbench/editor/HostCommands.h"
 #include "workbench/editor/ModuleLoader.h"
 #include "workbench/editor/OpenFailureMessages.h"
+#include "workbench/editor/RegistryProblemMessages.h"
 #include "workbench/editor/PickFirst.h"
 #include "workbench/editor/Prompts.h"
 #include "workbench/editor/SelectionSets.h"
@@ -63,6 +64,7 @@ Host::Host()
     m_documents->open(std::make_unique<AcDbDatabase>(true), {});
     registerHostCommands(*this);
     tellOpenFailuresOnCommandLine();
+    tellRegistryProblemsOnCommandLine();
     currentHost() = this;
 }
 

@@ -1,5 +1,6 @@
-// ARXLOAD and ARXUNLOAD. A module is named by its path, or by a file name found along the support
-// path (".arx" may be left out), or by the application name of its demand-load entry.
+// ARXLOAD and ARXUNLOAD. A module is named by its absolute path, or by a name found in the
+// trusted folders of the support path (".arx" may be left out), or by the application name of its
+// demand-load entry.
 #include <filesystem>
 
 #include "workbench/editor/CommandLine.h"
@@ -11,26 +12,13 @@
 #include "workbench/editor/Transcript.h"
 
 namespace wb::editor {
-namespace {
-
-std::optional<std::filesystem::path> moduleFile(Host& host, const std::string& name)
-{
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(name, ec))
-        return std::filesystem::path(name);
-    if (auto found = host.supportPath().find(name))
-        return found;
-    return host.supportPath().find(name + ".arx");
-}
-
-}  // namespace
 
 void arxLoadCommand(Host& host)
 {
     const Reply reply = host.commandLine().ask("\nEnter the module to load: ", Terminator::EnterOnly);
     if (!reply.isText() || reply.text.empty())
         return;
-    if (const auto file = moduleFile(host, reply.text)) {
+    if (const auto file = host.supportPath().findModule(reply.text)) {
         if (const auto refused = host.modules().load(*file))
             host.transcript().write("\n" + *refused);
         return;
@@ -38,7 +26,7 @@ void arxLoadCommand(Host& host)
     if (demandLoadModuleForApplication(reply.text))
         host.modules().loadForApplication(reply.text);
     else
-        host.transcript().write("\nCannot find module \"" + reply.text + "\".");
+        host.transcript().write("\n" + moduleNotFound(reply.text));
 }
 
 void arxUnloadCommand(Host& host)

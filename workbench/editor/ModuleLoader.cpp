@@ -8,6 +8,7 @@
 #include "workbench/editor/CurrentModule.h"
 #include "workbench/editor/DemandLoading.h"
 #include "workbench/editor/Host.h"
+#include "workbench/editor/SupportPath.h"
 #include "workbench/editor/Transcript.h"
 
 namespace wb::editor {
@@ -39,10 +40,18 @@ void ModuleLoader::close(LoadedModule& module)
     std::erase_if(m_modules, [&](const std::unique_ptr<LoadedModule>& m) { return m.get() == &module; });
 }
 
+std::string moduleNotFound(const std::string& name)
+{
+    return "Cannot find module \"" + name +
+           "\" in the data folder or the support folders; a module elsewhere is loaded by its absolute path.";
+}
+
 std::optional<std::string> ModuleLoader::load(const fs::path& file)
 {
+    if (!file.is_absolute())
+        return moduleNotFound(file.string());
     std::error_code ec;
-    const fs::path path = fs::weakly_canonical(fs::absolute(file), ec);
+    const fs::path path = fs::weakly_canonical(file, ec);
     if (ec || !fs::is_regular_file(path, ec))
         return "Cannot find module " + quoted(file) + ".";
     if (find(path.string()))
@@ -115,10 +124,15 @@ LoadedModule* ModuleLoader::find(const std::string& nameOrPath) const
     return nullptr;
 }
 
-bool ModuleLoader::loadRegistered(const std::optional<std::string>& file)
+bool ModuleLoader::loadRegistered(const std::optional<std::string>& registered)
 {
-    if (!file || find(*file))
+    if (!registered || find(*registered))
         return false;
+    const auto file = m_host.supportPath().findModule(*registered);
+    if (!file) {
+        m_host.transcript().write("\n" + moduleNotFound(*registered));
+        return false;
+    }
     if (const auto refused = load(*file)) {
         m_host.transcript().write("\n" + *refused);
         return false;

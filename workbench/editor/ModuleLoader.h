@@ -29,7 +29,8 @@ public:
     explicit ModuleLoader(Host& host) : m_host(host) {}
     ~ModuleLoader();
 
-    // Nothing on success, else why the module was not loaded (naming it).
+    // Nothing on success, else why the module was not loaded (naming it). Only an absolute path
+    // is loaded: a relative one would be taken from the current folder.
     std::optional<std::string> load(const std::filesystem::path& file);
     std::optional<std::string> unload(const std::string& nameOrPath);
     // Every module gets its unload message, the last loaded first (the host is closing).
@@ -48,11 +49,14 @@ public:
 private:
     AcRx::AppRetCode send(LoadedModule& module, AcRx::AppMsgCode message);
     void close(LoadedModule& module);
-    bool loadRegistered(const std::optional<std::string>& file);
+    bool loadRegistered(const std::optional<std::string>& registered);
 
     Host& m_host;
     std::vector<std::unique_ptr<LoadedModule>> m_modules;
 };
+
+// "Cannot find module …", saying where modules are looked for.
+std::string moduleNotFound(const std::string& name);
 
 class DynamicLinker : public AcRxDynamicLinker {
 public:

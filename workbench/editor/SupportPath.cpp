@@ -73,7 +73,7 @@ void SupportPath::setDrawingFolder(fs::path folder)
         m_changed();
 }
 
-std::vector<fs::path> SupportPath::folders() const
+std::vector<fs::path> SupportPath::trustedFolders() const
 {
     std::vector<fs::path> out;
     if (const fs::path data = dataFolder(); !data.empty())
@@ -84,6 +84,12 @@ std::vector<fs::path> SupportPath::folders() const
     for (const fs::path& p : settingsFolders())
         out.push_back(p);
     out.insert(out.end(), m_added.begin(), m_added.end());
+    return out;
+}
+
+std::vector<fs::path> SupportPath::folders() const
+{
+    std::vector<fs::path> out = trustedFolders();
     if (!m_drawingFolder.empty())
         out.push_back(m_drawingFolder);
     std::error_code ec;
@@ -115,6 +121,31 @@ std::optional<fs::path> SupportPath::find(const std::string& utf8Name) const
     for (const fs::path& folder : folders())
         if (auto found = findInFolder(folder, utf8Name))
             return found;
+    return std::nullopt;
+}
+
+std::optional<fs::path> SupportPath::findModule(const std::string& utf8Name) const
+{
+    const fs::path name(utf8Name);
+    if (utf8Name.empty())
+        return std::nullopt;
+    if (name.is_absolute()) {
+        if (isRegularFile(name))
+            return name;
+        return isRegularFile(utf8Name + ".arx") ? std::optional<fs::path>(utf8Name + ".arx") : std::nullopt;
+    }
+    if (std::any_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".."; }))
+        return std::nullopt;
+    // Relative folders in the list are taken from the current folder, which is not trusted.
+    for (const fs::path& folder : trustedFolders()) {
+        if (!folder.is_absolute())
+            continue;
+        const fs::path within = folder / name.parent_path();
+        if (auto found = findInFolder(within, name.filename().string()))
+            return found;
+        if (auto found = findInFolder(within, name.filename().string() + ".arx"))
+            return found;
+    }
     return std::nullopt;
 }
 

@@ -26,6 +26,12 @@ public:
     std::vector<std::filesystem::path> folders() const;
     // A name with a folder part is looked for there only.
     std::optional<std::filesystem::path> find(const std::string& utf8Name) const;
+    // The folders a module may be loaded from: the support path without the drawing's folder and
+    // the current folder, where anybody may have put a file of the add-on's name.
+    std::vector<std::filesystem::path> trustedFolders() const;
+    // A module: an absolute path as it is, any other name in the trusted folders only (".arx" may
+    // be left out).
+    std::optional<std::filesystem::path> findModule(const std::string& utf8Name) const;
 
 private:
     std::vector<std::filesystem::path> m_added;

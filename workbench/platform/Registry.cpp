@@ -14,7 +14,24 @@ std::optional<RegistryPath> pathOf(std::string_view key)
     return parseRegistryPath(key, ignored);
 }
 
+RegistryProblemListener& problemListener()
+{
+    static RegistryProblemListener listener;
+    return listener;
+}
+
+void tellOnce(std::string& told, const std::string& message)
+{
+    if (told == message)
+        return;
+    told = message;
+    if (problemListener())
+        problemListener()(message);
+}
+
 }  // namespace
+
+void setRegistryProblemListener(RegistryProblemListener listener) { problemListener() = std::move(listener); }
 
 Registry::Registry(std::filesystem::path file) : m_file(std::move(file)) {}
 
@@ -27,7 +44,7 @@ void Registry::refresh()
     if (!snapshot) {
         m_text.reset();
         m_tree = RegistryTree{};
-        m_readError = RegistryError{problem};
+        readFailed(RegistryError{problem});
         return;
     }
     m_version = snapshot->version;
@@ -41,11 +58,20 @@ void Registry::load(FileSnapshot snapshot)
     m_tree = RegistryTree{};
     m_readError.reset();
     RegistryError error;
-    if (auto tree = parseRegistryText(snapshot.bytes, m_file.string(), error))
+    if (auto tree = parseRegistryText(snapshot.bytes, m_file.string(), error)) {
         m_tree = std::move(*tree);
-    else
-        m_readError = std::move(error);
+        m_toldReadProblem.clear();
+    } else {
+        readFailed(std::move(error));
+    }
     m_text = std::move(snapshot.bytes);
+}
+
+void Registry::readFailed(RegistryError error)
+{
+    m_readError = std::move(error);
+    tellOnce(m_toldReadProblem, "Registry file " + m_readError->message +
+                                    "; settings take their defaults and the file is left unchanged.");
 }
 
 const std::optional<RegistryError>& Registry::readError()
@@ -148,8 +174,11 @@ std::optional<RegistryError> Registry::deleteKey(std::string_view key)
 std::optional<RegistryError> Registry::save(const RegistryTree& tree)
 {
     std::string text = formatRegistryText(tree);
-    if (auto failure = writeFileAtomically(m_file, text))
+    if (auto failure = writeFileAtomically(m_file, text)) {
+        tellOnce(m_toldWriteProblem, "Registry file " + *failure + "; the setting is not saved.");
         return RegistryError{*failure};
+    }
+    m_toldWriteProblem.clear();
     m_tree = tree;
     m_text = std::move(text);
     m_version = currentFileVersion(m_file);

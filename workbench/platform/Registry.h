@@ -12,12 +12,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace wb::platform {
+
+// Told once of each problem with a registry file, in a message that names the file (and the line
+// that cannot be read): a file that cannot be read, which then reads as empty and is never
+// written, or a write that failed.
+using RegistryProblemListener = std::function<void(const std::string& message)>;
+void setRegistryProblemListener(RegistryProblemListener listener);
 
 class Registry {
 public:
@@ -50,6 +57,7 @@ private:
     void load(FileSnapshot snapshot);
     std::optional<RegistryError> setValue(std::string_view key, std::string_view name, RegistryData data);
     std::optional<RegistryError> save(const RegistryTree& tree);
+    void readFailed(RegistryError error);
 
     std::filesystem::path m_file;
     RegistryTree m_tree;
@@ -58,6 +66,9 @@ private:
     // The text the tree came from; nothing before the first read and after a failed one.
     std::optional<std::string> m_text;
     std::optional<RegistryError> m_readError;
+    // The problems already told, so each is said once.
+    std::string m_toldReadProblem;
+    std::string m_toldWriteProblem;
 };
 
 }  // namespace wb::platform

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "workbench/editor/CommandLine.h"
 #include "workbench/editor/ModuleLoader.h"
+#include "workbench/editor/SupportPath.h"
 #include "workbench/platform/ProcessRegistry.h"
 
 namespace {
@@ -28,6 +31,27 @@ protected:
     std::optional<std::string> load(const char* file) { return host.modules().load(file); }
 
     std::filesystem::path registryFile;
+};
+
+namespace fs = std::filesystem;
+
+// A folder of its own, made the current folder while the test runs.
+class ModulesInAFolder : public Modules {
+protected:
+    ModulesInAFolder() : folder(fs::temp_directory_path() / ("zendry-module-search-" + std::to_string(::getpid())))
+    {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::current_path(folder);
+    }
+    ~ModulesInAFolder() override
+    {
+        fs::current_path(started);
+        fs::remove_all(folder);
+    }
+
+    const fs::path started = fs::current_path();
+    fs::path folder;
 };
 
 TEST_F(Modules, LoadRunsTheEntryPointWhichRegistersAndKnowsItsPath)
@@ -89,6 +113,72 @@ TEST_F(Modules, ArxCommandsLoadByPathOrApplicationAndUnloadByName)
     EXPECT_TRUE(host.modules().find("probe"));
     type("ARXUNLOAD", {"nothing"});
     EXPECT_NE(transcript.find("Module \"nothing\" is not loaded."), std::string::npos);
+}
+
+// Demand loading reads the registry on every unknown command; a damaged file is said once on
+// the command line, naming the file and the line, and is left as it is.
+TEST_F(Modules, ADamagedRegistryFileIsSaidOnceOnTheCommandLine)
+{
+    const std::string broken = "[HKLM\\SOFTWARE]\nnot a value\n";
+    std::ofstream(registryFile) << broken;
+    host.commandLine().runTyped("NOSUCHCOMMAND");
+    host.commandLine().runTyped("NOSUCHCOMMAND");
+    const std::string said = "Registry file " + registryFile.string() + ":2: ";
+    const auto first = transcript.find(said);
+    ASSERT_NE(first, std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find(said, first + 1), std::string::npos) << transcript;
+    std::ifstream in(registryFile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken);
+}
+
+// Anybody may put a file of a module's name beside a drawing or in the folder the program was
+// started from: such a file is never loaded (its code never runs) unless named by absolute path.
+TEST_F(ModulesInAFolder, AModuleIsTakenOnlyFromTrustedFoldersOrByAbsolutePath)
+{
+    fs::create_directories(folder / "drawing");
+    fs::create_directories(folder / "support");
+    fs::copy_file(PROBE_MODULE, folder / "planted.arx");
+    fs::copy_file(PROBE_MODULE, folder / "drawing" / "beside.arx");
+    fs::copy_file(PROBE_MODULE, folder / "support" / "trusted.arx");
+    host.supportPath().setDrawingFolder(folder / "drawing");
+    host.supportPath().addFolder(folder / "support");
+
+    for (const char* name : {"planted.arx", "planted", "./planted.arx", "beside.arx", "drawing/beside.arx",
+                             "../planted.arx"}) {
+        transcript.clear();
+        type("ARXLOAD", {name});
+        EXPECT_EQ(host.modules().count(), 0u) << name;
+        EXPECT_EQ(transcript.find("probe ran"), std::string::npos) << name;
+    }
+    EXPECT_NE(transcript.find("Cannot find module \"../planted.arx\" in the data folder or the support folders"),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(host.modules().load("planted.arx"), std::nullopt) << "the loader itself takes no relative path";
+
+    type("ARXLOAD", {"trusted"});
+    EXPECT_TRUE(host.modules().find("trusted"));
+    type("ARXUNLOAD", {"trusted"});
+    type("ARXLOAD", {(folder / "planted.arx").string()});
+    EXPECT_TRUE(host.modules().find("planted"));
+}
+
+TEST_F(ModulesInAFolder, DemandLoadingTakesARelativeLoaderFromTheTrustedFoldersOnly)
+{
+    ASSERT_EQ(load(PROBE_MODULE), std::nullopt);
+    ASSERT_EQ(host.modules().unload("probe"), std::nullopt);
+    fs::copy_file(PROBE_MODULE, folder / "probe.arx");
+    ASSERT_EQ(wb::platform::processRegistry().setString(APPLICATION, "LOADER", "probe.arx"),
+              std::nullopt);
+
+    transcript.clear();
+    host.commandLine().runTyped("PRB");
+    EXPECT_FALSE(host.modules().find("probe"));
+    EXPECT_NE(transcript.find("Cannot find module \"probe.arx\""), std::string::npos) << transcript;
+
+    host.supportPath().addFolder(fs::path(PROBE_MODULE).parent_path());
+    host.commandLine().runTyped("PRB");
+    ASSERT_TRUE(host.modules().find("probe"));
+    EXPECT_EQ(host.modules().find("probe")->path, fs::canonical(PROBE_MODULE).string());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 using wb::platform::Registry;
 using wb::platform::RegistryData;
@@ -123,6 +125,50 @@ TEST_F(RegistryStore, AFileThatCannotBeReadIsReportedByLineAndNeverOverwritten)
     writeText(file, "[HKLM\\SOFTWARE\\A]\n\"Good\"=\"1\"\n");
     EXPECT_FALSE(registry.readError()) << "fixing the file by hand is seen at once";
     EXPECT_EQ(registry.value("HKLM\\SOFTWARE\\A", "Good"), RegistryData("1"));
+}
+
+// The user hears of a damaged or unwritable file once, whatever reads and writes follow, and
+// again only for a new problem.
+TEST_F(RegistryStore, EachProblemWithTheFileIsToldOnce)
+{
+    std::vector<std::string> told;
+    wb::platform::setRegistryProblemListener([&](const std::string& message) { told.push_back(message); });
+    const std::string broken = "[HKLM\\SOFTWARE\\A]\n\"Bad\"=dword:xyz\n";
+    writeText(file, broken);
+    registry.value("HKLM\\SOFTWARE\\A", "Bad");
+    registry.setString("HKLM\\SOFTWARE\\A", "New", "x");
+    registry.subkeys("HKLM\\SOFTWARE");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Registry file " + file.string() + ":2: ", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find("; settings take their defaults and the file is left unchanged."), std::string::npos);
+    EXPECT_EQ(readText(file), broken);
+
+    writeText(file, "");
+    registry.value("HKLM\\SOFTWARE\\A", "Bad");
+    writeText(file, broken + "\n");
+    registry.value("HKLM\\SOFTWARE\\A", "Bad");
+    EXPECT_EQ(told.size(), 2u) << "broken again after a repair is told again";
+
+    // A full disk, as the file-size limit makes it: the first failed write is told, the next is not.
+    writeText(file, "");
+    told.clear();
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit none = old;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    const auto first = registry.setString("HKCU\\Software\\Zendry", "a", "b");
+    const auto second = registry.setString("HKCU\\Software\\Zendry", "c", "d");
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Registry file " + file.string() + ": ", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find("File too large; the setting is not saved."), std::string::npos) << told[0];
+    EXPECT_EQ(readText(file), "");
+    wb::platform::setRegistryProblemListener(nullptr);
 }
 
 TEST_F(RegistryStore, WritingCreatesTheFolderAndLeavesOnlyTheFile)
