@@ -58,6 +58,9 @@ public:
     UndoLog& undo() { return m_undo; }
     LayerStates& layers() { return m_layers; }
     const LayerStates& layers() const { return m_layers; }
+    // The linetypes the drawing has loaded (its LTYPE table), as spelled there.
+    std::vector<std::string>& linetypes() { return m_linetypes; }
+    const std::vector<std::string>& linetypes() const { return m_linetypes; }
 
     // Objects changed since the last graphics flush (the display repaints these).
     void noteModified(AcDbObjectId id);
@@ -96,6 +99,7 @@ private:
     HeaderVars m_header;
     UndoLog m_undo;
     LayerStates m_layers;
+    std::vector<std::string> m_linetypes{"Continuous"};
     std::vector<AcDbObjectId> m_modified;
     std::uint64_t m_revision = 0;
 };

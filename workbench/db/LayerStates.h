@@ -1,10 +1,12 @@
-// Which layers are turned off or locked, by name (compared without regard to case); a layer not
-// listed is on and unlocked. Views hide the entities of layers that are off; editing commands
-// leave those of locked layers alone. The revision counts changes, so views know to redraw.
+// The layers' states by name (compared without regard to case): on or off, frozen or thawed,
+// locked, colour and linetype; a layer not listed is on, thawed, unlocked, colour 7, Continuous.
+// Views hide the entities of layers that are off or frozen; editing commands leave those of
+// locked layers alone. The revision counts changes, so views know to redraw.
 #pragma once
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "workbench/db/SymbolName.h"
 
@@ -13,6 +15,12 @@ namespace wb::db {
 struct LayerState {
     bool off = false;
     bool locked = false;
+    bool frozen = false;
+    int colour = 7;  // ACI, 1 to 255
+    std::string linetype = "Continuous";
+
+    bool hidden() const { return off || frozen; }
+    bool operator==(const LayerState&) const = default;
 };
 
 class LayerStates {
@@ -36,6 +44,12 @@ public:
     }
     const std::map<std::string, LayerState>& all() const { return m_states; }
     std::uint64_t revision() const { return m_revision; }
+    // Undo and redo: the states trade places with `kept`, and views redraw.
+    void swapStates(LayerStates& kept)
+    {
+        std::swap(m_states, kept.m_states);
+        ++m_revision;
+    }
 
 private:
     std::map<std::string, LayerState> m_states;  // by name as first written

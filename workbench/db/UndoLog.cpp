@@ -20,15 +20,17 @@ std::unique_ptr<AcDbObject> snapshot(const AcDbObject& object)
 
 void UndoLog::beginCommand(const std::string& name)
 {
-    if (m_depth++ == 0)
-        m_current = Group{name, {}};
+    if (m_depth++ == 0) {
+        m_current = Group{};
+        m_current.name = name;
+    }
 }
 
 void UndoLog::endCommand()
 {
     if (m_depth == 0 || --m_depth > 0)
         return;
-    if (!m_current.saved.empty()) {
+    if (!m_current.empty()) {
         m_done.push_back(std::move(m_current));
         m_undone.clear();
     }
@@ -53,8 +55,28 @@ void UndoLog::recordAppend(AcDbStub* stub)
     m_current.saved.push_back(Saved{stub, snapshot(*stub->object), true});
 }
 
+void UndoLog::recordLayers(LayerStates& layers)
+{
+    if (m_depth == 0 || m_current.layersOf)
+        return;
+    m_current.layersOf = &layers;
+    m_current.layers = layers;
+}
+
+void UndoLog::recordHeader(HeaderVars& header)
+{
+    if (m_depth == 0 || m_current.headerOf)
+        return;
+    m_current.headerOf = &header;
+    m_current.header = header;
+}
+
 void UndoLog::swapState(Group& group)
 {
+    if (group.layersOf)
+        group.layersOf->swapStates(group.layers);
+    if (group.headerOf)
+        std::swap(*group.headerOf, group.header);
     for (auto it = group.saved.rbegin(); it != group.saved.rend(); ++it) {
         AcDbStub* stub = it->stub;
         std::swap(stub->object, it->state);

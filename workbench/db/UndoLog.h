@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "workbench/db/HeaderVars.h"
+#include "workbench/db/LayerStates.h"
+
 class AcDbStub;
 class AcDbObject;
 
@@ -19,6 +22,9 @@ public:
     void recordChange(AcDbStub* stub);
     // Called when a new object becomes resident.
     void recordAppend(AcDbStub* stub);
+    // Called before the layers' states or the header variables change.
+    void recordLayers(LayerStates& layers);
+    void recordHeader(HeaderVars& header);
 
     bool canUndo() const { return !m_done.empty(); }
     bool canRedo() const { return !m_undone.empty(); }
@@ -34,6 +40,12 @@ private:
     struct Group {
         std::string name;
         std::vector<Saved> saved;
+        LayerStates* layersOf = nullptr;
+        LayerStates layers;
+        HeaderVars* headerOf = nullptr;
+        HeaderVars header;
+
+        bool empty() const { return saved.empty() && !layersOf && !headerOf; }
     };
     static void swapState(Group& group);
 

@@ -159,7 +159,9 @@ private:
 
     void readLayers() {
         for (const LayerRecord& layer : layerRecords(doc_, codec_))
-            if (layer.state.off || layer.state.locked) db_.layers().set(layer.name, layer.state);
+            db_.layers().set(layer.name, layer.state);
+        std::vector<std::string> linetypes = linetypeNames(doc_, codec_);
+        if (!linetypes.empty()) db_.linetypes() = std::move(linetypes);
     }
 
     AcDbObjectId addBlockRecord(const std::string& name, std::size_t record) {

@@ -11,7 +11,7 @@ struct HeaderVariable {
 
 inline constexpr HeaderVariable kModelledHeader[] = {
     {"ACADVER", 1}, {"DWGCODEPAGE", 3}, {"HANDSEED", 5}, {"TILEMODE", 70}, {"TEXTSTYLE", 7}, {"TEXTSIZE", 40},
-    {"LUNITS", 70}, {"LUPREC", 70},     {"DIMZIN", 70},  {"UCSORG", 10},   {"INSBASE", 10},
+    {"LUNITS", 70}, {"LUPREC", 70},     {"DIMZIN", 70},  {"UCSORG", 10},   {"INSBASE", 10}, {"CLAYER", 8},
 };
 
 }  // namespace wb::dxf

@@ -19,44 +19,55 @@ std::int64_t valueOr(const Document& doc, std::optional<TagIndex> tag, std::int6
     return tag ? doc.integer(*tag).value_or(fallback) : fallback;
 }
 
-LayerState stateOf(std::int64_t colour, std::int64_t flags) {
-    return {colour < 0 || (flags & kFrozen) != 0, (flags & kLocked) != 0};
+// Without a colour of its own a layer is drawn in white (7).
+int colourOf(std::int64_t signedColour) {
+    const std::int64_t magnitude = std::llabs(signedColour);
+    return magnitude >= 1 && magnitude <= 255 ? static_cast<int>(magnitude) : static_cast<int>(kDefaultColour);
 }
 
-// A colour of the layer's own (absolute value) with the sign that says on or off.
-std::int64_t signedColour(std::int64_t colour, bool off) {
-    std::int64_t magnitude = std::llabs(colour);
-    if (magnitude == 0) magnitude = kDefaultColour;
-    return off ? -magnitude : magnitude;
+LayerState stateOf(const Document& doc, const Record& r, const TextCodec& codec) {
+    const std::int64_t colour = valueOr(doc, findTag(doc, r, 62), kDefaultColour);
+    const std::int64_t flags = valueOr(doc, findTag(doc, r, 70), 0);
+    LayerState state;
+    state.off = colour < 0;
+    state.locked = (flags & kLocked) != 0;
+    state.frozen = (flags & kFrozen) != 0;
+    state.colour = colourOf(colour);
+    if (auto linetype = findTag(doc, r, 6)) state.linetype = codec.decode(doc.value(*linetype));
+    return state;
 }
 
-void rewrite(const Document& doc, DocumentEdit& edit, const LayerRecord& layer, LayerState now) {
+std::int64_t signedColour(int colour, bool off) { return off ? -colour : colour; }
+
+std::int64_t withBit(std::int64_t flags, std::int64_t bit, bool set) { return set ? (flags | bit) : (flags & ~bit); }
+
+void rewrite(const Document& doc, DocumentEdit& edit, const LayerRecord& layer, const LayerState& now,
+             const TextCodec& codec) {
     Record r = doc.record(layer.record);
     auto colourTag = findTag(doc, r, 62);
     auto flagsTag = findTag(doc, r, 70);
-    std::int64_t colour = valueOr(doc, colourTag, kDefaultColour);
-    std::int64_t flags = valueOr(doc, flagsTag, 0);
-    std::int64_t newFlags = now.locked ? (flags | kLocked) : (flags & ~kLocked);
-    std::int64_t newColour = colour;
-    if (now.off != layer.state.off) {
-        newColour = signedColour(colour, now.off);
-        // Turning a frozen layer on thaws it: otherwise it would still not be drawn.
-        if (!now.off) newFlags &= ~kFrozen;
-    }
+    auto linetypeTag = findTag(doc, r, 6);
+    const std::int64_t flags = valueOr(doc, flagsTag, 0);
+    const std::int64_t newFlags = withBit(withBit(flags, kLocked, now.locked), kFrozen, now.frozen);
     TagIndex missingAt = endOfSubclass(doc, r, "AcDbLayerTableRecord");
     std::vector<NewTag> missing;
     if (newFlags != flags) {
         if (flagsTag) edit.setInteger(*flagsTag, newFlags);
         else missing.push_back({70, std::to_string(newFlags)});
     }
-    if (newColour != colour) {
-        if (colourTag) edit.setInteger(*colourTag, newColour);
-        else missing.push_back({62, std::to_string(newColour)});
+    if (now.off != layer.state.off || now.colour != layer.state.colour) {
+        const std::int64_t colour = signedColour(now.colour, now.off);
+        if (colourTag) edit.setInteger(*colourTag, colour);
+        else missing.push_back({62, std::to_string(colour)});
+    }
+    if (now.linetype != layer.state.linetype) {
+        if (linetypeTag) edit.setValue(*linetypeTag, codec.encode(now.linetype));
+        else missing.push_back({6, codec.encode(now.linetype)});
     }
     if (!missing.empty()) edit.insertBefore(missingAt, missing);
 }
 
-std::vector<NewTag> newLayerTags(const std::string& name, LayerState state, const std::string& owner,
+std::vector<NewTag> newLayerTags(const std::string& name, const LayerState& state, const std::string& owner,
                                  const NewRecordStyle& style, const std::string& handle) {
     std::vector<NewTag> tags{{0, "LAYER"}};
     if (style.handles) tags.push_back({5, handle});
@@ -66,9 +77,9 @@ std::vector<NewTag> newLayerTags(const std::string& name, LayerState state, cons
         tags.push_back({100, "AcDbLayerTableRecord"});
     }
     tags.push_back({2, style.codec.encode(name)});
-    tags.push_back({70, std::to_string(state.locked ? kLocked : 0)});
-    tags.push_back({62, std::to_string(signedColour(kDefaultColour, state.off))});
-    tags.push_back({6, "Continuous"});
+    tags.push_back({70, std::to_string(withBit(withBit(0, kLocked, state.locked), kFrozen, state.frozen))});
+    tags.push_back({62, std::to_string(signedColour(state.colour, state.off))});
+    tags.push_back({6, style.codec.encode(state.linetype)});
     return tags;
 }
 
@@ -83,8 +94,21 @@ std::vector<LayerRecord> layerRecords(const Document& doc, const TextCodec& code
         Record r = doc.record(k);
         auto name = findTag(doc, r, 2);
         if (!name) continue;
-        out.push_back({k, codec.decode(doc.value(*name)),
-                       stateOf(valueOr(doc, findTag(doc, r, 62), kDefaultColour), valueOr(doc, findTag(doc, r, 70), 0))});
+        out.push_back({k, codec.decode(doc.value(*name)), stateOf(doc, r, codec)});
+    }
+    return out;
+}
+
+std::vector<std::string> linetypeNames(const Document& doc, const TextCodec& codec) {
+    std::vector<std::string> out;
+    auto table = findTable(doc, "LTYPE");
+    if (!table) return out;
+    for (std::size_t k = table->table + 1; k < table->endtab; ++k) {
+        if (doc.recordType(k) != "LTYPE") continue;
+        auto name = findTag(doc, doc.record(k), 2);
+        if (!name) continue;
+        std::string utf8 = codec.decode(doc.value(*name));
+        if (!wb::db::sameSymbolName(utf8, "ByBlock") && !wb::db::sameSymbolName(utf8, "ByLayer")) out.push_back(utf8);
     }
     return out;
 }
@@ -94,7 +118,6 @@ bool writeLayerStates(const Document& doc, DocumentEdit& edit, const wb::db::Lay
     auto inFile = layerRecords(doc, style.codec);
     std::vector<std::pair<std::string, LayerState>> needRecords;
     for (const auto& [name, state] : layers.all()) {
-        if (!state.off && !state.locked) continue;
         bool found = false;
         for (const LayerRecord& layer : inFile) found = found || wb::db::sameSymbolName(layer.name, name);
         if (!found) needRecords.emplace_back(name, state);
@@ -102,8 +125,8 @@ bool writeLayerStates(const Document& doc, DocumentEdit& edit, const wb::db::Lay
     auto table = findTable(doc, "LAYER");
     if (!needRecords.empty() && !table) return false;
     for (const LayerRecord& layer : inFile) {
-        LayerState now = layers.get(layer.name);
-        if (now.off != layer.state.off || now.locked != layer.state.locked) rewrite(doc, edit, layer, now);
+        const LayerState now = layers.get(layer.name);
+        if (!(now == layer.state)) rewrite(doc, edit, layer, now, style.codec);
     }
     if (needRecords.empty()) return true;
     std::string owner(handleOf(doc, doc.record(table->table)));

@@ -1,8 +1,8 @@
 #pragma once
-// Layer states in the LAYER table. A layer is off when its colour (62) is negative, and it counts
-// as off for drawing when it is frozen (70 bit 1) too; it is locked with 70 bit 4. A save
-// rewrites only the colour's sign and those flag bits of layers whose state changed, and adds a
-// LAYER record only for a layer that must be off or locked but has none.
+// Layer states in the LAYER table. A layer is off when its colour (62) is negative, frozen with
+// 70 bit 1 and locked with 70 bit 4; its colour is the magnitude of 62, its linetype group 6. A
+// save rewrites only the values of layers whose state changed, and adds a LAYER record for each
+// layer the drawing knows that has none.
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +21,8 @@ struct LayerRecord {
 };
 
 std::vector<LayerRecord> layerRecords(const Document& doc, const TextCodec& codec);
+// The names of the LTYPE table's records (ByBlock and ByLayer left out: no layer takes them).
+std::vector<std::string> linetypeNames(const Document& doc, const TextCodec& codec);
 
 // The edits that bring the file's LAYER table to `layers`; `freshHandle` gives the handle of a
 // new record. False (and nothing edited) when a layer needs a record but the file has no LAYER

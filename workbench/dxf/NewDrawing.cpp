@@ -76,6 +76,8 @@ private:
         tag(3, "ANSI_1251");
         tag(9, "$INSBASE");
         point(h.pointOr("INSBASE", AcGePoint3d::kOrigin));
+        tag(9, "$CLAYER");
+        tag(8, codec_.encode(h.stringOr("CLAYER", "0")));
         tag(9, "$TEXTSTYLE");
         tag(7, codec_.encode(h.stringOr("TEXTSTYLE", "Standard")));
         tag(9, "$TEXTSIZE");
@@ -308,7 +310,7 @@ Status newDrawingSource(DatabaseImpl& db) {
             source->blockDefinitions[id.stub()] = it->second;
     }
     for (const char* name : {"ACADVER", "DWGCODEPAGE", "TILEMODE", "TEXTSTYLE", "TEXTSIZE", "LUNITS", "LUPREC",
-                             "DIMZIN", "UCSORG", "INSBASE"})
+                             "DIMZIN", "UCSORG", "INSBASE", "CLAYER"})
         if (const auto* v = db.header().find(name)) source->header.set(name, *v);
     attachSource(db, std::move(source));
     return success();

@@ -39,7 +39,7 @@ public:
         if (!entity || depth > MAX_NESTING)
             return false;
         // What a layer turned off hides can be neither seen nor picked.
-        if (m_db.layers().get(db::Access::layer(*entity)).off)
+        if (m_db.layers().get(db::Access::layer(*entity)).hidden())
             return false;
         if (const auto* reference = AcDbBlockReference::cast(entity)) {
             // Attributes are drawn over the block.

@@ -1,6 +1,8 @@
 #include "workbench/editor/SystemVariables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "host/dbsymtb.h"
 #include "workbench/db/Access.h"
@@ -14,6 +16,7 @@ std::vector<VariableDefinition> hostVariables()
 {
     const AcGePoint3d origin = AcGePoint3d::kOrigin;
     return {
+        {"CLAYER", VarType::String, true, false, std::string("0"), 0, 0, {}},
         {"CMDECHO", VarType::Integer, false, false, 1, 0, 1, {}},
         {"DIMZIN", VarType::Integer, true, false, 8, 0, 15, {}},
         {"ERRNO", VarType::Integer, false, false, 0, -32768, 32767, {}},
@@ -138,6 +141,17 @@ std::optional<std::string> SystemVariables::check(const VariableDefinition& defi
                 return "Cannot find text style \"" + name + "\".";
             name = db::Access::name(*static_cast<const AcDbSymbolTableRecord*>(drawing->impl().peek(style)));
         }
+        if (definition.name == "CLAYER") {
+            const auto& layers = drawing ? drawing->impl().layers().all() : std::map<std::string, db::LayerState>{};
+            const auto known = std::find_if(layers.begin(), layers.end(),
+                                            [&](const auto& layer) { return db::sameSymbolName(layer.first, name); });
+            if (known == layers.end() && !db::sameSymbolName(name, "0"))
+                return "Cannot find layer \"" + name + "\".";
+            if (known != layers.end() && known->second.frozen)
+                return "Cannot set current layer to a frozen layer.";
+            if (known != layers.end())
+                name = known->first;
+        }
         break;
     }
     case VarType::Point: {
@@ -174,6 +188,8 @@ void SystemVariables::put(std::string_view name, const VarValue& value)
         return;
     }
     if (AcDbDatabase* drawing = m_drawing()) {
+        // Within a command the change is part of its undo step.
+        drawing->impl().undo().recordHeader(drawing->impl().header());
         drawing->impl().header().set(storageName(*definition), value);
         drawing->impl().touch();
     }

@@ -11,9 +11,9 @@ bool HiddenLayers::hides(const std::string& utf8Layer) const
     const auto known = m_known.find(utf8Layer);
     if (known != m_known.end())
         return known->second;
-    const bool off = m_states.get(utf8Layer).off;
-    m_known.emplace(utf8Layer, off);
-    return off;
+    const bool hidden = m_states.get(utf8Layer).hidden();
+    m_known.emplace(utf8Layer, hidden);
+    return hidden;
 }
 
 }  // namespace wb::gui

@@ -33,6 +33,7 @@
 #include "workbench/gui/ContextMenuPresenter.h"
 #include "workbench/gui/DrawingLoad.h"
 #include "workbench/gui/DrawingView.h"
+#include "workbench/gui/LayersDock.h"
 #include "workbench/gui/MainMenus.h"
 #include "workbench/gui/RecentFiles.h"
 #include "workbench/gui/StatusBar.h"
@@ -114,6 +115,8 @@ WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::
     handlers.recentFiles = [this] { return m_recent->list(); };
     handlers.moduleItemChosen = [this] { m_input.poke(); };
     m_menus = new MainMenus(frame, host, std::move(handlers));
+    m_layers = new LayersDock(host, [this](const std::string& line) { typeCommand(line); }, &frame);
+    frame.addDockWidget(Qt::RightDockWidgetArea, m_layers);
 
     auto* ortho = new QShortcut(QKeySequence(Qt::Key_F8), &frame);
     connect(ortho, &QShortcut::activated, this, &WorkbenchWindow::toggleOrtho);
@@ -219,6 +222,7 @@ void WorkbenchWindow::refresh()
     m_status->setOrtho(variables.integer("ORTHOMODE") == 1);
     m_status->setModelSpace(variables.integer("TILEMODE") != 0);
     m_menus->refreshApplicationMenus();
+    m_layers->refresh();
     showTitle();
 }
 

@@ -33,6 +33,7 @@ namespace wb::gui {
 class CommandLineWidget;
 class ContextMenuPresenter;
 class DrawingView;
+class LayersDock;
 class MainMenus;
 class RecentFiles;
 class StatusBar;
@@ -108,6 +109,7 @@ private:
     CommandLineWidget* m_commandLine;
     StatusBar* m_status;
     MainMenus* m_menus = nullptr;
+    LayersDock* m_layers = nullptr;
     editor::ViewState m_viewShown;
     qint64 m_lastUserViewChange = -1;
     QString m_path;

@@ -66,7 +66,9 @@ std::string tableCount(const std::string& bytes, const std::string& table) {
     return bytes.substr(count, bytes.find('\r', count) - count);
 }
 
-bool operator==(LayerState a, LayerState b) { return a.off == b.off && a.locked == b.locked; }
+LayerState layerState(bool off, bool locked, bool frozen, int colour, std::string linetype = "Continuous") {
+    return {off, locked, frozen, colour, std::move(linetype)};
+}
 
 class DxfSymbolTables : public testing::Test {
 protected:
@@ -91,24 +93,26 @@ TEST_F(DxfSymbolTables, LayerStatesAreReadAndAnUnchangedDrawingSavesByteIdentica
     auto db = openFixture("layers.dxf");
     ASSERT_TRUE(db);
     const auto& layers = db->impl().layers();
-    EXPECT_TRUE(layers.get("Hidden") == (LayerState{true, false})) << "negative colour: off";
-    EXPECT_TRUE(layers.get("FRAME") == (LayerState{false, true})) << "flag 4: locked, names without case";
-    EXPECT_TRUE(layers.get("Old") == (LayerState{true, false})) << "frozen: off for drawing";
-    EXPECT_TRUE(layers.get("Notes") == LayerState{});
+    EXPECT_TRUE(layers.get("Hidden") == layerState(true, false, false, 1)) << "negative colour: off";
+    EXPECT_TRUE(layers.get("FRAME") == layerState(false, true, false, 3)) << "flag 4: locked, names without case";
+    EXPECT_TRUE(layers.get("Old") == layerState(false, false, true, 2)) << "flag 1: frozen";
+    EXPECT_TRUE(layers.get("Old").hidden());
+    EXPECT_TRUE(layers.get("Notes") == layerState(false, false, false, 5));
     EXPECT_TRUE(layers.get("Sketch") == LayerState{}) << "a layer the table lacks is on";
+    EXPECT_EQ(db->impl().linetypes(), std::vector<std::string>{"Continuous"});
 
     ASSERT_TRUE(saveDrawing(*db, path("layers.dxf")).ok());
     EXPECT_TRUE(readFile(path("layers.dxf")) == readFile(kFixture));
 }
 
-TEST_F(DxfSymbolTables, ChangedLayerStatesRewriteOnlyTheColourSignAndFlagBits) {
+TEST_F(DxfSymbolTables, ChangedLayerStatesRewriteOnlyTheValuesThatChanged) {
     auto db = openFixture("layers.dxf");
     ASSERT_TRUE(db);
     auto& layers = db->impl().layers();
-    layers.set("Hidden", {false, false});
-    layers.set("Frame", {true, false});
-    layers.set("Notes", {false, true});
-    layers.set("Old", {false, true});
+    layers.set("Hidden", layerState(false, false, false, 6));
+    layers.set("Frame", layerState(true, false, false, 3));
+    layers.set("Notes", layerState(false, true, true, 5));
+    layers.set("Old", layerState(false, true, true, 2));
     auto saved = saveDrawing(*db, path("layers.dxf"));
     ASSERT_TRUE(saved.ok()) << saved.error().message;
 
@@ -118,51 +122,46 @@ TEST_F(DxfSymbolTables, ChangedLayerStatesRewriteOnlyTheColourSignAndFlagBits) {
     for (std::size_t i = 0; i < before.size(); ++i)
         if (before[i] != after[i]) changed.emplace_back(before[i], after[i]);
     std::vector<std::pair<std::string, std::string>> expected = {
-        {"-1\r", "1\r"},  // Hidden's colour: on
+        {"-1\r", "6\r"},  // Hidden's colour: on, and magenta
         {"4\r", "0\r"},   // Frame's flags: unlocked
         {"3\r", "-3\r"},  // Frame's colour: off
-        {"0\r", "4\r"},   // Notes' flags: locked
-        {"1\r", "4\r"},   // Old's flags: thawed, since it was turned on, and locked
+        {"0\r", "5\r"},   // Notes' flags: frozen and locked
+        {"1\r", "5\r"},   // Old's flags: still frozen, now locked
     };
     EXPECT_EQ(changed, expected);
 
     EXPECT_EQ(ezdxf(path("layers.dxf"), kLayers),
               "audit 0\n"
               "0 on - - 7\n"
-              "Hidden on - - 1\n"
+              "Hidden on - - 6\n"
               "Frame off - - -3\n"
-              "Notes on - locked 5\n"
-              "Old on - locked 2\n"
-              "Defpoints on - - 7\n")
-        << "Old is thawed when turned on";
+              "Notes on frozen locked 5\n"
+              "Old on frozen locked 2\n"
+              "Defpoints on - - 7\n");
 
     auto reread = loadDrawing(path("layers.dxf"));
     ASSERT_TRUE(reread.ok());
     const auto& again = (*reread)->impl().layers();
-    EXPECT_TRUE(again.get("Hidden") == LayerState{});
-    EXPECT_TRUE(again.get("Frame") == (LayerState{true, false}));
-    EXPECT_TRUE(again.get("Notes") == (LayerState{false, true}));
-    EXPECT_TRUE(again.get("Old") == (LayerState{false, true}));
+    EXPECT_TRUE(again.get("Hidden") == layerState(false, false, false, 6));
+    EXPECT_TRUE(again.get("Frame") == layerState(true, false, false, 3));
+    EXPECT_TRUE(again.get("Notes") == layerState(false, true, true, 5));
+    EXPECT_TRUE(again.get("Old") == layerState(false, true, true, 2));
 }
 
-TEST_F(DxfSymbolTables, ALayerTheTableLacksGetsARecordOnlyWhenItIsOffOrLocked) {
+TEST_F(DxfSymbolTables, ALayerTheTableLacksGetsARecordWithItsState) {
     auto db = openFixture("layers.dxf");
     ASSERT_TRUE(db);
-    db->impl().layers().set("Sketch", {false, false});
-    ASSERT_TRUE(saveDrawing(*db, path("layers.dxf")).ok());
-    EXPECT_TRUE(readFile(path("layers.dxf")) == readFile(kFixture)) << "on and unlocked needs no record";
-
-    db->impl().layers().set("Sketch", {true, true});
+    db->impl().layers().set("Sketch", layerState(true, true, true, 4));
     auto saved = saveDrawing(*db, path("layers.dxf"));
     ASSERT_TRUE(saved.ok()) << saved.error().message;
     std::string view = ezdxf(path("layers.dxf"), kLayers);
     EXPECT_EQ(view.substr(0, 8), "audit 0\n");
-    EXPECT_NE(view.find("Sketch off - locked -7\n"), std::string::npos) << view;
+    EXPECT_NE(view.find("Sketch off frozen locked -4\n"), std::string::npos) << view;
     EXPECT_EQ(tableCount(readFile(path("layers.dxf")), "LAYER"), "6") << "the table counts its new entry";
 
     auto reread = loadDrawing(path("layers.dxf"));
     ASSERT_TRUE(reread.ok());
-    EXPECT_TRUE((*reread)->impl().layers().get("sketch") == (LayerState{true, true}));
+    EXPECT_TRUE((*reread)->impl().layers().get("sketch") == layerState(true, true, true, 4));
     EXPECT_GT((*reread)->impl().nextHandle(), 0x40u) << "$HANDSEED moved past the new record";
 }
 

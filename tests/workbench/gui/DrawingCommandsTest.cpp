@@ -190,3 +190,51 @@ TEST_F(DrawingCommandsTest, MoveWithEnterAtTheSecondPointTakesTheBaseAsTheDispla
 }
 
 }  // namespace
+
+TEST_F(DrawingCommandsTest, LayerOptionsMakeColourFreezeAndSetLayersAsOneUndoStep)
+{
+    const AcDbObjectId wall = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
+    Access::layer(*AcDbEntity::cast(drawing().impl().peek(wall))) = "Walls";
+    type("LAYER", {"New", "Doors,Bad<Name",
+                   "Color", "300", "red", "walls",
+                   "Color", "5", "Doors",
+                   "Ltype", "DASHED", "", "Doors",
+                   "Freeze", "Walls",
+                   "Set", "Walls",
+                   "Make", "Plan",
+                   "Freeze", "PLAN",
+                   "Thaw", "Walls",
+                   ""});
+    const auto& layers = drawing().impl().layers();
+    struct Expected {
+        const char* layer;
+        bool frozen;
+        int colour;
+    };
+    for (const Expected& e : {Expected{"Walls", false, 1}, Expected{"Doors", false, 5}, Expected{"Plan", false, 7}}) {
+        SCOPED_TRACE(e.layer);
+        EXPECT_EQ(layers.get(e.layer).frozen, e.frozen);
+        EXPECT_EQ(layers.get(e.layer).colour, e.colour);
+        EXPECT_EQ(layers.get(e.layer).linetype, "Continuous");
+    }
+    EXPECT_EQ(std::get<std::string>(*host.variables().get("CLAYER")), "Plan");
+    for (const char* said : {"Invalid layer name.", "Requires an integer between 1 and 255 or a color name.",
+                             "Linetype DASHED not found.  Use the LINETYPE command to load it.",
+                             "Cannot set current layer to a frozen layer.",
+                             "Cannot freeze layer \"Plan\".  It is the CURRENT layer.",
+                             "Enter name list of layer(s) for color 1 (red) <0>: "})
+        EXPECT_NE(transcript.find(said), std::string::npos) << said;
+
+    type("LAYER", {"?", ""});
+    EXPECT_NE(transcript.find("Walls                           On                 red     Continuous\n"), std::string::npos);
+    EXPECT_NE(transcript.find("Plan                            On Current         white   Continuous\n"),
+              std::string::npos);
+
+    type("U");
+    EXPECT_EQ(layers.get("Walls"), wb::db::LayerState{});
+    EXPECT_EQ(layers.all().count("Plan"), 0u) << "the layer made is gone";
+    EXPECT_EQ(std::get<std::string>(*host.variables().get("CLAYER")), "0");
+    type("REDO");
+    EXPECT_EQ(layers.get("Walls").colour, 1);
+    EXPECT_EQ(std::get<std::string>(*host.variables().get("CLAYER")), "Plan");
+}
