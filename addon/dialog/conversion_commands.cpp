@@ -13,8 +13,14 @@ void ConvertSelectionOfLine(CZendryDlg& dialog, std::string (*convert)(std::stri
   const QTextCursor selection = dialog.m_editText->textCursor();
   const SelectedText line{dialog.m_strText, static_cast<std::size_t>(selection.selectionStart()),
                           static_cast<std::size_t>(selection.selectionEnd())};
-  dialog.m_strText = ConvertSelection(line, convert).text;
+  const SelectedText converted = ConvertSelection(line, convert);
+  dialog.m_strText = converted.text;
   dialog.DoDataExchange(false);
+  // The converted characters stay selected, so the command can be given again at once.
+  QTextCursor kept = dialog.m_editText->textCursor();
+  kept.setPosition(static_cast<int>(converted.start));
+  kept.setPosition(static_cast<int>(converted.end), QTextCursor::KeepAnchor);
+  dialog.m_editText->setTextCursor(kept);
   dialog.ApplyToEntity();
   if (dialog.m_pHistory != nullptr) dialog.m_pHistory->Record(dialog.m_strText);
   if (dialog.m_wndToolBar != nullptr) dialog.m_wndToolBar->EnableButton(ID_UNDO, true);

@@ -1,5 +1,7 @@
 // Undo and redo of the text line: each step shows a whole earlier text, without counting as a
 // change, and writes it into the object in hand.
+#include <QTextCursor>
+
 #include "dialog/dialog_toolbar.h"
 #include "dialog/text_line.h"
 #include "dialog/zendry_dlg.h"
@@ -15,7 +17,11 @@ void CZendryDlg::OnRedo() {
 }
 
 void CZendryDlg::ApplyHistoryStep(const TextHistory::Step& step) {
-  if (step.text.has_value()) ShowTextLineText(*m_editText, *step.text);
+  if (step.text.has_value()) {
+    ShowTextLineText(*m_editText, *step.text);
+    // Typing goes on at the end of the restored text, not in front of it.
+    m_editText->moveCursor(QTextCursor::End);
+  }
   if (step.undoEnabled.has_value()) m_wndToolBar->EnableButton(ID_UNDO, *step.undoEnabled);
   if (step.redoEnabled.has_value()) m_wndToolBar->EnableButton(ID_REDO, *step.redoEnabled);
   if (step.apply) ApplyToEntity();

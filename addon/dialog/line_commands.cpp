@@ -10,7 +10,11 @@
 #include "drawing/write_text.h"
 
 bool CZendryDlg::TakesLineCommand() {
-  if (CurrentText.className == "AcDbMText" || CurrentText.inDimension || CurrentText.nested) return false;
+  // An attribute belongs to its block reference: a next line would not be its.
+  if (CurrentText.className == "AcDbMText" || CurrentText.className == "AcDbAttribute" || CurrentText.inDimension ||
+      CurrentText.nested) {
+    return false;
+  }
   CurrentText.className = "AcDbText";
   m_lblKind->setText(QStringLiteral("Text"));
   return true;
@@ -32,6 +36,8 @@ void CZendryDlg::OnNextLine() {
 void CZendryDlg::OnCopyLine() {
   if (!TakesLineCommand()) return;
   DoDataExchange(true);
+  // A copy of an empty line is a new empty line: the one left behind would stay invisible.
+  if (m_strText.empty()) EraseIfEmpty(CurrentText.entityName);
   NextLinePosition();
   CreateText(CurrentText.text);
   FocusTextLine();

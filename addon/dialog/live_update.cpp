@@ -8,6 +8,8 @@
 #include "resources/resource_ids.h"
 
 void CZendryDlg::OnTextLineChange() {
+  // Breaks of a pasted text: a space in a single-line object, the paragraph code in an MTEXT.
+  ReplaceControlCharacters(*m_editText, CurrentText.className == "AcDbMText" ? QStringLiteral("\\P") : QStringLiteral(" "));
   // What the code page cannot hold stays in the line as the host's escape.
   EscapeUnencodableCharacters(*m_editText);
   ApplyToEntity();

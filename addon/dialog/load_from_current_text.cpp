@@ -9,18 +9,19 @@
 #include "drawing/current_text.h"
 #include "drawing/style_records.h"
 #include "drawing/system_vars.h"
-#include "host/acutads.h"
 #include "resources/resource_ids.h"
 #include "tools/cp1251_qstring.h"
 #include "tools/text_numbers.h"
 
 namespace {
 
-// A real in the drawing's current linear units and precision.
-std::string RealToText(double value) {
-  char buffer[ACDB_RTOS_BUFSIZE] = {};
-  acdbRToS(value, -1, -1, buffer);
-  return buffer;
+// A value as the panel keeps it: all its decimals, never the drawing's display precision, so that
+// the box read back gives the same value.
+std::string RealToText(double value) { return FormatShortest(value); }
+
+// Degrees from radians without the noise of the conversion (15, not 14.999999999999998).
+std::string DegreesToText(double radians) {
+  return FormatShortest(std::round(radians * RADIANS_TO_DEGREES * 1e9) / 1e9);
 }
 
 // Rotations are shown to the nearest whole degree: a text set to 15 degrees shows 15.
@@ -72,11 +73,11 @@ void CZendryDlg::LoadFromCurrentText() {
   m_strOffsetY = CutOffset(m_strOffsetY);
 
   if (CurrentText.oblique != 0.0) {
-    m_strOblique = RealToText(CurrentText.oblique * RADIANS_TO_DEGREES);
+    m_strOblique = DegreesToText(CurrentText.oblique);
   } else {
     double styleAngle = 0.0;
     GetStyleObliquingAngle(styleAngle, m_styleId);
-    m_strOblique = RealToText(styleAngle * RADIANS_TO_DEGREES);
+    m_strOblique = DegreesToText(styleAngle);
     CurrentText.oblique = styleAngle;
   }
   if (CurrentText.widthFactor != 0.0) {

@@ -1,5 +1,9 @@
 // The property boxes and the justification buttons: each sets one property of the text in hand
 // and writes the whole state into the object.
+#include <QApplication>
+#include <QPalette>
+#include <cmath>
+
 #include "dialog/angle_factors.h"
 #include "dialog/dialog_toolbar.h"
 #include "dialog/zendry_dlg.h"
@@ -10,6 +14,42 @@
 #include "tools/text_numbers.h"
 
 namespace {
+
+constexpr double LARGEST_SIZE = 1e6;
+
+// Heights and width factors a drawing can hold sensibly: positive, at most a million, and not so
+// small that the number has lost its precision (1e-320). NaN is none of them.
+bool IsSensibleSize(double value) { return std::isnormal(value) && value > 0.0 && value <= LARGEST_SIZE; }
+
+// Rotations are kept within one turn; a value that is no number is refused.
+bool WithinOneTurn(double degrees, double& kept) {
+  if (!std::isfinite(degrees)) return false;
+  kept = std::fmod(degrees, 360.0);
+  return true;
+}
+
+// A refused value leaves the property as it was; the box shows it in red until it holds one
+// that is taken.
+void ShowRefused(QComboBox& combo, bool refused) {
+  QPalette palette = combo.palette();
+  palette.setColor(QPalette::Text, refused ? QColor(Qt::red) : QApplication::palette(&combo).color(QPalette::Text));
+  combo.setPalette(palette);
+}
+
+bool TakeSize(QComboBox& combo, double value, double& property) {
+  const bool taken = IsSensibleSize(value);
+  if (taken) property = value;
+  ShowRefused(combo, !taken);
+  return taken;
+}
+
+bool TakeRotation(QComboBox& combo, double degrees, double& property) {
+  double kept = 0.0;
+  const bool taken = WithinOneTurn(degrees, kept);
+  if (taken) property = kept * DEGREES_TO_RADIANS;
+  ShowRefused(combo, !taken);
+  return taken;
+}
 
 // The number of the item just chosen in the list; the box's field may not show it yet.
 bool ChosenItemValue(const QComboBox& combo, double& value) {
@@ -23,25 +63,24 @@ bool ChosenItemValue(const QComboBox& combo, double& value) {
 
 void CZendryDlg::OnHeightEditChange() {
   DoDataExchange(true);
-  CurrentText.height = TextToReal(m_strHeight);
-  ApplyToEntity();
+  if (TakeSize(*m_comboHeight, TextToReal(m_strHeight), CurrentText.height)) ApplyToEntity();
 }
 
 void CZendryDlg::OnHeightSelEndOk() {
-  ChosenItemValue(*m_comboHeight, CurrentText.height);
+  if (double height = 0.0; ChosenItemValue(*m_comboHeight, height)) TakeSize(*m_comboHeight, height, CurrentText.height);
   ApplyToEntity();
   FocusTextLine();
 }
 
 void CZendryDlg::OnWidthEditChange() {
   DoDataExchange(true);
-  CurrentText.widthFactor = TextToReal(m_strWidth);
+  if (!TakeSize(*m_comboWidth, TextToReal(m_strWidth), CurrentText.widthFactor)) return;
   m_styleId = StyleIdByName(m_strStyle);
   ApplyToEntity();
 }
 
 void CZendryDlg::OnWidthSelEndOk() {
-  ChosenItemValue(*m_comboWidth, CurrentText.widthFactor);
+  if (double width = 0.0; ChosenItemValue(*m_comboWidth, width)) TakeSize(*m_comboWidth, width, CurrentText.widthFactor);
   ApplyToEntity();
   FocusTextLine();
 }
@@ -60,13 +99,12 @@ void CZendryDlg::OnObliqueSelEndOk() {
 
 void CZendryDlg::OnRotationEditChange() {
   DoDataExchange(true);
-  CurrentText.rotation = TextToReal(m_strRotation) * DEGREES_TO_RADIANS;
-  ApplyToEntity();
+  if (TakeRotation(*m_comboRotation, TextToReal(m_strRotation), CurrentText.rotation)) ApplyToEntity();
 }
 
 void CZendryDlg::OnRotationSelEndOk() {
   if (double degrees = 0.0; ChosenItemValue(*m_comboRotation, degrees)) {
-    CurrentText.rotation = degrees * DEGREES_TO_RADIANS;
+    TakeRotation(*m_comboRotation, degrees, CurrentText.rotation);
   }
   ApplyToEntity();
   FocusTextLine();

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdio>
 
 #include "tools/cp1251.h"
@@ -55,4 +56,31 @@ void EscapeUnencodableCharacters(QPlainTextEdit& line) {
     replace.insertText(QString::fromLatin1(escape));
   }
   line.setTextCursor(caret);
+}
+
+void ReplaceControlCharacters(QPlainTextEdit& line, const QString& lineBreak) {
+  const QString text = line.document()->toRawText();
+  const auto isControl = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || IsLineBreak(c.unicode()); };
+  if (std::none_of(text.begin(), text.end(), isControl)) return;
+
+  const int caret = line.textCursor().position();
+  QString clean;
+  int cleanCaret = 0;
+  for (int i = 0; i < text.size(); ++i) {
+    if (i == caret) cleanCaret = static_cast<int>(clean.size());
+    const QChar c = text[i];
+    if (IsLineBreak(c.unicode()) || c == u'\r') {
+      // A CR LF pair is one break.
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      clean += lineBreak;
+    } else if (!isControl(c)) {
+      clean += c;
+    }
+  }
+  if (caret >= text.size()) cleanCaret = static_cast<int>(clean.size());
+  const QSignalBlocker quiet(&line);
+  line.setPlainText(clean);
+  QTextCursor cursor = line.textCursor();
+  cursor.setPosition(cleanCaret);
+  line.setTextCursor(cursor);
 }

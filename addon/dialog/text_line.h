@@ -16,3 +16,8 @@ void ShowTextLineText(QPlainTextEdit& line, std::string_view text);
 // beyond the basic plane by the escapes of its two halves), without reporting a change; the
 // caret stays after what it followed.
 void EscapeUnencodableCharacters(QPlainTextEdit& line);
+
+// A single line never holds a control character: line breaks (a paste of several lines) become
+// `lineBreak`, tabs and other controls go, without reporting a change; the caret stays after
+// what it followed.
+void ReplaceControlCharacters(QPlainTextEdit& line, const QString& lineBreak);

@@ -60,6 +60,8 @@ class CZendryDlg : public CAcUiDialog {
   // The routing table: a notification or command of the panel reaches its handler.
   bool Route(Notify notify, int id);
 
+  // F12: ends the panel at once; the drawing keeps what is written, an empty new line excepted.
+  void EndKeepingDrawing();
   // Ends the panel with the cancel result and nothing else (a pick cancelled in the drawing).
   void EndWithBaseCancel();
   // The keyboard focus to the text line.

@@ -1,11 +1,12 @@
-// How the panel ends: Cancel gives the object in hand its old text back, the close box keeps
-// the new one; an object left with an empty text is erased.
+// How the panel ends: Cancel gives the object in hand its old text back, the close box and F12
+// keep the new one; a free-standing text left empty is erased.
 #include <QCloseEvent>
 
 #include "dialog/saved_dialog_rect.h"
 #include "dialog/zendry_dlg.h"
 #include "drawing/current_text.h"
 #include "drawing/double_click_launch.h"
+#include "resources/resource_ids.h"
 
 void CZendryDlg::closeEvent(QCloseEvent* event) {
   // The edited text becomes the one the cancel restores, so the drawing keeps it.
@@ -24,4 +25,13 @@ void CZendryDlg::OnCancel() {
   DoubleClickLaunch = 0;
   SaveWindowRect();
   CAcUiDialog::OnCancel();
+}
+
+void CZendryDlg::EndKeepingDrawing() {
+  DoDataExchange(true);
+  if (!CurrentText.inDimension) EraseIfEmpty(CurrentText.entityName);
+  CurrentText.nested = false;
+  CurrentText.inDimension = false;
+  DoubleClickLaunch = 0;
+  EndDialog(F12_RESULT);
 }

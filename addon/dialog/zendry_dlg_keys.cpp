@@ -17,7 +17,7 @@ bool CZendryDlg::PreTranslateMessage(const QEvent& event) {
       if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) ranCommand = Route(Notify::Command, ID_NEXT_LINE);
       switch (key.key()) {
         case Qt::Key_F12:
-          EndDialog(F12_RESULT);  // at once: the drawing keeps what is written
+          EndKeepingDrawing();
           ranCommand = true;
           break;
         case Qt::Key_F4:

@@ -24,6 +24,14 @@ void SetTextProperties(AcDbText& text, AcDbObjectId styleId) {
   text.setAlignmentPoint(CurrentText.alignmentPoint);
 }
 
+// A centred or right-aligned text, attribute or attribute definition sits on the anchor the
+// panel keeps fixed; an attribute stored without an alignment point would otherwise go to 0,0.
+void AnchorByJustification(AcDbText& text) {
+  const bool byAnchor =
+      CurrentText.horizontalMode == AcDb::kTextCenter || CurrentText.horizontalMode == AcDb::kTextRight;
+  text.setAlignmentPoint(byAnchor ? CurrentText.position : CurrentText.alignmentPoint);
+}
+
 void ReadBackOffsets(const PanelState& panel) {
   NextLineOffset.x = TextToReal(panel.offsetX);
   NextLineOffset.y = TextToReal(panel.offsetY);
@@ -40,21 +48,17 @@ void ApplyToAttributeDefinition(AcDbAttributeDefinition& definition, const Panel
     definition.setTag(CurrentText.text.c_str());
   }
   SetTextProperties(definition, panel.styleId);
+  AnchorByJustification(definition);
   definition.close();
   StyleNameById(CurrentText.styleName, panel.styleId);
   RegenerateIfNested();
   RefreshDrawing();
 }
 
-void ApplyToSingleLine(AcDbText& text, bool exactText, const PanelState& panel) {
+void ApplyToSingleLine(AcDbText& text, const PanelState& panel) {
   text.setTextString(CurrentText.text.c_str());
   SetTextProperties(text, panel.styleId);
-  if (exactText) {
-    // A centred or right-aligned text sits on the anchor the panel keeps fixed.
-    const bool byAnchor =
-        CurrentText.horizontalMode == AcDb::kTextCenter || CurrentText.horizontalMode == AcDb::kTextRight;
-    text.setAlignmentPoint(byAnchor ? CurrentText.position : CurrentText.alignmentPoint);
-  }
+  AnchorByJustification(text);
   text.close();
   StyleNameById(CurrentText.styleName, panel.styleId);
   RefreshDrawing();
@@ -87,7 +91,7 @@ void ApplyStateToEntity(const PanelState& panel) {
   if (IsClass(className, "AcDbAttributeDefinition")) {
     ApplyToAttributeDefinition(*AcDbAttributeDefinition::cast(entity), panel);
   } else if (IsClass(className, "AcDbText") || IsClass(className, "AcDbAttribute")) {
-    ApplyToSingleLine(*AcDbText::cast(entity), IsClass(className, "AcDbText"), panel);
+    ApplyToSingleLine(*AcDbText::cast(entity), panel);
   } else if (auto* mtext = AcDbMText::cast(entity)) {
     ApplyToMText(*mtext, panel);
   } else if (auto* dimension = AcDbDimension::cast(entity)) {

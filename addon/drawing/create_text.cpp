@@ -45,6 +45,8 @@ void CreateText(const std::string& content) {
     CurrentText.position.y += origin.y;
     CurrentText.position.z += origin.z;
   }
+  // The alignment point goes with the position, or a middle text's next lines pile up on it.
+  CurrentText.alignmentPoint = CurrentText.position;
   auto* text = new AcDbText(CurrentText.position, content.c_str(), style, CurrentText.height, CurrentText.rotation);
   CurrentText.originalText = content;
   text->setWidthFactor(CurrentText.widthFactor);

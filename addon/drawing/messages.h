@@ -7,6 +7,8 @@
 
 inline constexpr std::string_view PICK_ENTITY_PROMPT = "\nВыберите примитив"_cp1251;
 inline constexpr std::string_view UNSUPPORTED_PICK_MESSAGE = "\nОшибка Вы выбрали..."_cp1251;
+inline constexpr std::string_view CUT_FROM_BLOCK_MESSAGE =
+    "\nТекст внутри блока не вырезается: он изменился бы во всех вставках блока."_cp1251;
 
 // ERRNO after a pick that found nothing under the pick box.
 inline constexpr int ERRNO_NOTHING_PICKED = 7;

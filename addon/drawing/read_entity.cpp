@@ -46,5 +46,8 @@ void ReadMText(const AcDbMText& mtext) {
 
 void ReadDimensionText(const AcDbDimension& dimension) {
   CurrentText.text = dimension.dimensionText();
+  // Cancel gives the dimension back exactly what it held.
   CurrentText.originalText = CurrentText.text;
+  // "<>" is the measurement itself, as an empty override: the line shows no text of its own.
+  if (CurrentText.text == "<>") CurrentText.text.clear();
 }

@@ -14,6 +14,8 @@ PickOutcome PickTextForEdit();
 // An aligned, middle or fit text is taken as a left-justified text from its insertion point.
 void ReadPreselectedText();
 
-// The user picks an object whose text goes into `text`; with `cut` the object loses it (a TEXT or
-// MTEXT is erased, a dimension's override emptied). The text in hand is never cut.
+// The user picks an object whose text goes into `text` (an MTEXT's words only, unless the text in
+// hand is an MTEXT); with `cut` the object loses it (a free-standing TEXT or MTEXT is erased, an
+// attribute's value or a dimension's override emptied; a text inside a block is refused with a
+// message). The text in hand is never cut.
 PickOutcome TakeTextFromEntity(std::string& text, bool cut);

@@ -24,8 +24,8 @@ void ApplyStateToEntity(const PanelState& panel);
 // Writes `text` as the entity's text and nothing else (Cancel's restore).
 void WriteTextStringToEntity(const std::string& text);
 
-// Erases the named entity when the panel's text is empty; CurrentText.text is emptied in every
-// case.
+// Erases the named entity when the panel's text is empty and it is a free-standing TEXT or MTEXT;
+// CurrentText.text is emptied in every case.
 bool EraseIfEmpty(const ads_name entity, std::string_view panelText);
 
 // Flushes the graphics of the objects changed and repaints the drawing.

@@ -1,6 +1,7 @@
 #include "shell/zendry_command.h"
 
 #include <string>
+#include <utility>
 
 #include "dialog/zendry_dlg.h"
 #include "drawing/create_text.h"
@@ -37,6 +38,11 @@ void OpenDialogLine() {
 }
 
 void CZendryCommand() {
+  // Every run starts clean: a panel ended with F12 skips the cancel steps, and what the last run
+  // was in (a dimension, a block, a double click) must not steer this one.
+  CurrentText.nested = false;
+  CurrentText.inDimension = false;
+  const bool launchedByDoubleClick = std::exchange(DoubleClickLaunch, 0) == 1;
   resbuf* filter = acutBuildList(FILTER_OPERATOR, "<or", RTDXF0, "TEXT", RTDXF0, "MTEXT", FILTER_OPERATOR, "or>", 0);
   ads_name set = {0, 0};
   const bool haveSet = acedSSGet("I", nullptr, nullptr, filter, set) == RTNORM;
@@ -52,10 +58,7 @@ void CZendryCommand() {
   }
   acutRelRb(filter);
   if (haveSet) acedSSFree(set);
-  if (DoubleClickLaunch == 1) {
-    DoubleClickLaunch = 0;
-    return;
-  }
+  if (launchedByDoubleClick) return;
   const std::string prompt(POINT_PROMPT);
   switch (acedGetPoint(nullptr, prompt.c_str(), asDblArray(CurrentText.position))) {
     case RTNORM:

@@ -1,5 +1,8 @@
 #include "symbols/symbol_codes.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 constexpr bool PLAIN = false;
@@ -28,6 +31,14 @@ constexpr SymbolCommand SYMBOL_COMMANDS[] = {
 
 }  // namespace
 
+bool IsSymbolStyleName(std::string_view name) {
+  // As the host compares style names: the whole name, letter case not counted.
+  return name.size() == SYMBOL_STYLE_NAME.size() &&
+         std::equal(name.begin(), name.end(), SYMBOL_STYLE_NAME.begin(), [](char a, char b) {
+           return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+         });
+}
+
 const SymbolCommand* FindSymbolCommand(int id) {
   for (const auto& command : SYMBOL_COMMANDS) {
     if (command.id == id) return &command;
@@ -38,7 +49,7 @@ const SymbolCommand* FindSymbolCommand(int id) {
 std::optional<std::string_view> SymbolToInsert(int id, std::string_view styleInBox, SymbolPairFlags& pairs) {
   const SymbolCommand* command = FindSymbolCommand(id);
   if (command == nullptr) return std::nullopt;
-  if (command->insertNeedsSymbolStyle && styleInBox != SYMBOL_STYLE_NAME) return std::nullopt;
+  if (command->insertNeedsSymbolStyle && !IsSymbolStyleName(styleInBox)) return std::nullopt;
   if (command->openFlag == nullptr) return command->code;
   bool& open = pairs.*(command->openFlag);
   open = !open;
@@ -49,7 +60,7 @@ SymbolMenuItemState SymbolMenuItemStateFor(int id, std::string_view textStyleNam
   const SymbolCommand* command = FindSymbolCommand(id);
   if (command == nullptr) return {};
   SymbolMenuItemState state;
-  state.grayed = command->itemNeedsSymbolStyle && textStyleName != SYMBOL_STYLE_NAME;
+  state.grayed = command->itemNeedsSymbolStyle && !IsSymbolStyleName(textStyleName);
   state.checked = command->openFlag != nullptr && !state.grayed && pairs.*(command->openFlag);
   return state;
 }

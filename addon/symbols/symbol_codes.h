@@ -8,6 +8,9 @@
 #include "symbols/symbol_pair_state.h"
 
 inline constexpr std::string_view SYMBOL_STYLE_NAME = "QPX";
+
+// "QPX", "qpx", "Qpx": the symbol-font style whatever the letter case its record was given.
+bool IsSymbolStyleName(std::string_view name);
 inline constexpr std::string_view SYMBOL_FONT_FILE = "qpx.shx";
 
 struct SymbolCommand {

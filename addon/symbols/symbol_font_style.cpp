@@ -60,15 +60,17 @@ void CZendryDlg::OnSymbolFontStyle() {
   }
   const AcDbObjectId styleId = AddSymbolStyle();
   if (styleId.isNull()) return;
+  // An existing "qpx" keeps its own spelling: the box and the record name the same style.
+  std::string recordName(SYMBOL_STYLE_NAME);
+  StyleNameById(recordName, styleId);
   m_styleId = styleId;
-  m_strStyle = SYMBOL_STYLE_NAME;
+  m_strStyle = recordName;
   if (m_comboStyle->count() == 0) return;
-  const QString styleName = QStringFromCp1251(SYMBOL_STYLE_NAME);
-  // The combo's own search: letter case not counted, any item beginning with the name.
-  if (m_comboStyle->findText(styleName, Qt::MatchStartsWith) < 0) AddSortedItem(*m_comboStyle, styleName);
+  const QString styleName = QStringFromCp1251(recordName);
+  // The whole name, letter case not counted: a style "QPX2" is another style.
+  if (m_comboStyle->findText(styleName, Qt::MatchFixedString) < 0) AddSortedItem(*m_comboStyle, styleName);
   DoDataExchange(false);
-  CurrentText.styleName = SYMBOL_STYLE_NAME;
-  m_styleId = StyleIdByName(SYMBOL_STYLE_NAME);
+  CurrentText.styleName = recordName;
   ApplyToEntity();
   FocusTextLine();
 }

@@ -1,6 +1,5 @@
 #include "tools/cp1251_qstring.h"
 
-#include <QList>
 #include <cstdio>
 
 #include "tools/cp1251.h"
@@ -15,14 +14,16 @@ QString QStringFromCp1251(std::string_view text) {
 std::string Cp1251FromQString(const QString& text) {
   std::string out;
   out.reserve(static_cast<std::size_t>(text.size()));
-  for (const uint codePoint : text.toUcs4()) {
-    const int byte = UnicodeToCp1251(codePoint);
+  // UTF-16 units, not code points: a character beyond the basic plane crosses as the escapes of
+  // its two halves, the host's form, which reads exactly four digits an escape.
+  for (const QChar unit : text) {
+    const int byte = UnicodeToCp1251(unit.unicode());
     if (byte >= 0) {
       out.push_back(static_cast<char>(byte));
       continue;
     }
     char escape[16];
-    const int length = std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(codePoint));
+    const int length = std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(unit.unicode()));
     out.append(escape, static_cast<std::size_t>(length));
   }
   return out;

@@ -7,6 +7,7 @@
 
 QString QStringFromCp1251(std::string_view text);
 
-// A character the code page cannot hold becomes the host's escape "\U+XXXX" (at least four
-// upper-case hex digits), which the host draws as that character, so nothing typed is lost.
+// A character the code page cannot hold becomes the host's escape "\U+XXXX" (four upper-case hex
+// digits; beyond the basic plane one escape for each half of the surrogate pair), which the host
+// draws as that character, so nothing typed is lost.
 std::string Cp1251FromQString(const QString& text);

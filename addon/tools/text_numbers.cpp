@@ -46,6 +46,12 @@ int TextToInt(std::string_view text) {
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+std::string FormatShortest(double value) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
+}
+
 std::string FormatFixed(double value) {
   char buffer[400];  // the widest double in fixed notation has 309 integer digits
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);

@@ -13,6 +13,10 @@ double TextToReal(std::string_view text);
 // gives 0. A run too large for a 32-bit integer gives the largest (or smallest) one.
 int TextToInt(std::string_view text);
 
+// Fixed notation with the fewest decimals that read back as the same number ("2.5", "0.8",
+// "3"), whatever the drawing's display precision.
+std::string FormatShortest(double value);
+
 // As "%f": fixed notation with six decimals.
 std::string FormatFixed(double value);
 

@@ -43,6 +43,8 @@ std::string compileShapeFont(const ShapeSource& source)
     }
     for (const auto& entry : entries)
         out += entry.second;
+    // The end-of-file marker other readers of shape fonts look for after the last definition.
+    out += "EOF";
     return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include "panel_test.h"
 #include "resources/resource_ids.h"
+#include "drawing/double_click_launch.h"
 
 namespace {
 
@@ -39,6 +40,16 @@ TEST_F(PanelKeys, F12EndsAtOnceOnReleaseAndKeepsWhatIsWritten) {
   EXPECT_EQ(panel.result(), F12_RESULT);
   EXPECT_EQ(TextOf(id), "ab");
   EXPECT_FALSE(IsErased(id));
+}
+
+TEST_F(PanelKeys, F12OnAFreshLineLeavesNoEmptyTextAndEndsTheRun) {
+  const AcDbObjectId id = NewLine();
+  DoubleClickLaunch = 1;
+  CZendryDlg& panel = Open();
+  QTest::keyClick(panel.m_editText, Qt::Key_F12);
+  EXPECT_EQ(panel.result(), F12_RESULT);
+  EXPECT_TRUE(IsErased(id));
+  EXPECT_EQ(DoubleClickLaunch, 0);
 }
 
 TEST_F(PanelKeys, F12ActsWithTheFocusInAnyControl) {

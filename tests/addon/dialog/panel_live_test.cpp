@@ -3,10 +3,12 @@
 // styles of the drawing.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <cmath>
+#include <tuple>
 
 #include "dialog/current_style_font.h"
 #include "panel_test.h"
@@ -56,6 +58,62 @@ TEST_F(PanelLive, UndoAndRedoWriteEachStepIntoTheDrawingAndRecordNothing) {
   EXPECT_EQ(panel.m_pHistory->SnapshotCount(), 3u);
 }
 
+// After a history step the caret is at the end of the restored text; after a conversion the
+// converted characters stay selected.
+TEST_F(PanelLive, TypingGoesOnWhereTheUserExpectsAfterUndoRedoAndConversions) {
+  const AcDbObjectId id = NewLine();
+  CZendryDlg& panel = Open();
+  QTest::keyClicks(panel.m_editText, "ab");
+  panel.Route(Notify::Command, ID_UNDO);
+  QTest::keyClicks(panel.m_editText, "x");
+  EXPECT_EQ(TextOf(id), "ax");
+  QTest::keyClicks(panel.m_editText, "c");
+  panel.Route(Notify::Command, ID_UNDO);
+  panel.Route(Notify::Command, ID_REDO);
+  const std::string redone = TextOf(id);
+  QTest::keyClicks(panel.m_editText, "y");
+  EXPECT_EQ(TextOf(id), redone + "y");
+
+  for (const int command : {ID_TOGGLE_CASE, ID_SWITCH_LAYOUT}) {
+    QTextCursor middle = panel.m_editText->textCursor();
+    middle.setPosition(1);
+    middle.setPosition(2, QTextCursor::KeepAnchor);
+    panel.m_editText->setTextCursor(middle);
+    panel.Route(Notify::Command, command);
+    const QTextCursor after = panel.m_editText->textCursor();
+    EXPECT_EQ(std::pair(after.selectionStart(), after.selectionEnd()), std::pair(1, 2)) << command;
+  }
+}
+
+// A paste of several lines, or a Tab, puts no control character into the object.
+TEST_F(PanelLive, PastedLineBreaksBecomeSpacesInATextAndParagraphsInAnMText) {
+  auto* mtext = new AcDbMText();
+  mtext->setContents("");
+  const AcDbObjectId mtextId = Append(mtext);
+  struct Case {
+    bool intoMText;
+    const char* expected;
+  };
+  for (const Case c : {Case{false, "one two three fourfive!"}, Case{true, "one\\Ptwo\\Pthree fourfive!"}}) {
+    AcDbObjectId id;
+    if (c.intoMText) {
+      id = mtextId;
+      NameOf(id, CurrentText.entityName);
+      ReadPreselectedText();
+    } else {
+      id = NewLine();
+    }
+    CZendryDlg& panel = Open();
+    QApplication::clipboard()->setText("one\r\ntwo\nthree four\tfive");
+    panel.Route(Notify::Command, ID_PASTE);
+    QTest::keyClick(panel.m_editText, Qt::Key_Tab);
+    QTest::keyClicks(panel.m_editText, "!");
+    const std::string written = c.intoMText ? Peek<AcDbMText>(id, [](const AcDbMText& m) { return m.contents(); })
+                                            : TextOf(id);
+    EXPECT_EQ(written, c.expected);
+  }
+}
+
 TEST_F(PanelLive, TypedTextTheCodePageCannotHoldEntersAsTheHostsEscape) {
   const AcDbObjectId id = NewLine();
   CZendryDlg& panel = Open();
@@ -68,6 +126,13 @@ TEST_F(PanelLive, TypedTextTheCodePageCannotHoldEntersAsTheHostsEscape) {
   object->close();
   QTest::keyClick(panel.m_editText, 'c');
   EXPECT_EQ(panel.m_editText->toPlainText(), "a\\U+00DFbc") << "the caret stays after the escape";
+
+  // Beyond the basic plane: the two halves as the host reads them, one character in the drawing.
+  QTest::sendKeyEvent(QTest::Click, panel.m_editText, Qt::Key_unknown, QString::fromUtf8("😀"), Qt::NoModifier);
+  EXPECT_EQ(panel.m_editText->toPlainText(), "a\\U+00DFbc\\U+D83D\\U+DE00");
+  ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(wb::db::Access::text(*AcDbText::cast(object)), "aßbc😀");
+  object->close();
 }
 
 TEST_F(PanelLive, PropertyBoxesSetTheirPropertyAtOnce) {
@@ -90,6 +155,46 @@ TEST_F(PanelLive, PropertyBoxesSetTheirPropertyAtOnce) {
   const double chosen = panel.m_comboRotation->currentText().toDouble() * 0.017453292519943295;
   EXPECT_DOUBLE_EQ(Peek<AcDbText>(id, [](const AcDbText& t) { return t.rotation(); }), chosen);
   EXPECT_TRUE(panel.m_editText->hasFocus());
+}
+
+// Values a drawing cannot hold sensibly leave the property as it was, and the box shows red.
+TEST_F(PanelLive, AnOutOfRangeValueIsRefusedAndTheBoxShowsIt) {
+  struct Case {
+    const char* box;
+    const char* typed;
+    bool refused;
+  };
+  for (const Case c : {Case{"height", "1e308", true}, Case{"height", "1e-320", true}, Case{"height", "0", true},
+                       Case{"height", "1000000", false}, Case{"width", "1e7", true}, Case{"width", "-1", true},
+                       Case{"width", "0.7", false}, Case{"rotation", "1e400", true}}) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+    const AcDbObjectId id = Existing(new AcDbText({5, 5, 0}, "Plan", AcDbObjectId::kNull, 2.5, 0.0));
+    CZendryDlg& panel = Open();
+    QComboBox* combo = std::string(c.box) == "height" ? panel.m_comboHeight
+                       : std::string(c.box) == "width" ? panel.m_comboWidth
+                                                        : panel.m_comboRotation;
+    const auto properties = [&] {
+      return Peek<AcDbText>(id, [](const AcDbText& t) { return std::tuple(t.height(), t.widthFactor(), t.rotation()); });
+    };
+    const auto before = properties();
+    // Pasted in one go, as typing it would pass through values that are taken on the way.
+    combo->lineEdit()->selectAll();
+    combo->lineEdit()->insert(c.typed);
+    EXPECT_EQ(properties() == before, c.refused);
+    EXPECT_EQ(combo->palette().color(QPalette::Text) == QColor(Qt::red), c.refused);
+    EXPECT_TRUE(std::isfinite(std::get<2>(properties())));
+  }
+}
+
+TEST_F(PanelLive, RotationIsKeptWithinOneTurn) {
+  const AcDbObjectId id = Existing(new AcDbText({5, 5, 0}, "Plan"));
+  CZendryDlg& panel = Open();
+  panel.m_comboRotation->lineEdit()->selectAll();
+  panel.m_comboRotation->lineEdit()->insert("1e308");
+  const double rotation = Peek<AcDbText>(id, [](const AcDbText& t) { return t.rotation(); });
+  EXPECT_GE(rotation, 0.0);
+  EXPECT_LT(rotation, 2 * M_PI);
+  EXPECT_DOUBLE_EQ(rotation, std::fmod(1e308, 360.0) * 0.017453292519943295);
 }
 
 TEST_F(PanelLive, CentreButtonCentresTheTextOnItsFormerStartPoint) {

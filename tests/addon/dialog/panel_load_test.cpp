@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextCursor>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 
 #include "panel_test.h"
 #include "resources/resource_ids.h"
@@ -29,6 +32,50 @@ TEST_F(PanelLoad, HeightShowsTheRecordOrTextSizeWithADecimalPoint) {
     CZendryDlg& panel = Open();
     EXPECT_EQ(BoxText(panel.m_comboHeight), c.shown) << c.height << " " << c.textSize;
   }
+}
+
+// A Russian desktop's locale, built for the test where the system has none installed.
+bool UseRussianLocale() {
+  if (std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr) return true;
+  const std::string dir = testing::TempDir() + "zendry-locales";
+  std::filesystem::create_directories(dir);
+  const std::string build = "localedef -i ru_RU -f UTF-8 " + dir + "/ru_RU.UTF-8 >/dev/null 2>&1";
+  if (std::system(build.c_str()) != 0) return false;
+  setenv("LOCPATH", dir.c_str(), 1);
+  return std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr;
+}
+
+// The boxes show the value read with the decimals it needs, never the drawing's display
+// precision, and Enter spaces the next line by that value.
+TEST_F(PanelLoad, BoxesShowTheValueReadNotItsDisplayRounding) {
+  SetVariable("LUPREC", 0);
+  CurrentText.height = 2.5;
+  CurrentText.widthFactor = 0.85;
+  NewLine();
+  CZendryDlg& panel = Open();
+  EXPECT_EQ(BoxText(panel.m_comboHeight), "2.5");
+  EXPECT_EQ(BoxText(panel.m_comboWidth), "0.85");
+  QTest::keyClicks(panel.m_editText, "A");
+  panel.Route(Notify::Command, ID_NEXT_LINE);
+  EXPECT_EQ(CurrentText.height, 2.5);
+  EXPECT_DOUBLE_EQ(NextLineOffset.y, -4.2);
+  EXPECT_EQ(Peek<AcDbText>(InHand(), [](const AcDbText& t) { return t.height(); }), 2.5);
+}
+
+TEST_F(PanelLoad, NumbersAreInTheCLocaleOnARussianDesktop) {
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  if (!UseRussianLocale()) GTEST_SKIP() << "no ru_RU.UTF-8 locale and none could be built with localedef";
+  CurrentText.height = 2.5;
+  CurrentText.oblique = 7.5 * 0.017453292519943295;
+  const AcDbObjectId id = NewLine();
+  CZendryDlg& panel = Open();
+  const std::pair<std::string, std::string> shown(BoxText(panel.m_comboHeight), BoxText(panel.m_comboOblique));
+  panel.m_comboHeight->lineEdit()->selectAll();
+  panel.m_comboHeight->lineEdit()->insert("3.5");
+  const double written = Peek<AcDbText>(id, [](const AcDbText& t) { return t.height(); });
+  std::setlocale(LC_ALL, before.c_str());
+  EXPECT_EQ(shown, std::pair(std::string("2.5"), std::string("7.5")));
+  EXPECT_EQ(written, 3.5);
 }
 
 TEST_F(PanelLoad, ZeroSlantAndWidthComeFromTheStyleAndStayInTheRecord) {

@@ -64,17 +64,39 @@ TEST_F(WriteText, LeftTextKeepsTheAlignmentPointOfTheRecord) {
   EXPECT_EQ(Peek<AcDbText>(id, [](const AcDbText& t) { return t.alignmentPoint(); }), AcGePoint3d(3, 4, 0));
 }
 
-TEST_F(WriteText, AttributeGetsTheTextSettersButNotTheExtraAlignmentStep) {
+TEST_F(WriteText, AttributeGetsTheTextSetters) {
   auto* attribute = new AcDbAttribute();
   attribute->setTag("NR");
   const AcDbObjectId id = Append(attribute);
   TakeInHand(id, "AcDbAttribute");
   SetProperties("17");
-  CurrentText.horizontalMode = 2;
   Apply();
   EXPECT_EQ(Peek<AcDbAttribute>(id, [](const AcDbAttribute& a) { return std::pair(a.textString(), a.tag()); }),
             std::pair(std::string("17"), std::string("NR")));
-  EXPECT_EQ(Peek<AcDbText>(id, [](const AcDbText& t) { return t.alignmentPoint(); }), AcGePoint3d(3, 4, 0));
+  EXPECT_EQ(Peek<AcDbText>(id, Properties),
+            std::tuple(5.0, 0.5, 0.8, 0.2617993877991494, 0, AcGePoint3d(10, 10, 0), AcGePoint3d(3, 4, 0)));
+}
+
+// Files of other programs omit the alignment point of a left text: centring or right-aligning
+// must put it on the anchor, not leave the object drawn at 0,0.
+TEST_F(WriteText, CentredOrRightSingleLineObjectsOfEveryClassSitOnTheirAnchor) {
+  const std::string classNames[] = {"AcDbText", "AcDbAttribute", "AcDbAttributeDefinition"};
+  for (const std::string& className : classNames) {
+    for (const int mode : {1, 2}) {
+      AcDbText* made = className == "AcDbAttribute"             ? new AcDbAttribute()
+                       : className == "AcDbAttributeDefinition" ? new AcDbAttributeDefinition()
+                                                                : new AcDbText();
+      made->setPosition({10, 10, 0});
+      const AcDbObjectId id = Append(made);
+      TakeInHand(id, className.c_str());
+      SetProperties("X");
+      CurrentText.alignmentPoint = AcGePoint3d(0, 0, 0);  // as read from a file without group 11
+      CurrentText.horizontalMode = mode;
+      Apply();
+      EXPECT_EQ(Peek<AcDbText>(id, [](const AcDbText& t) { return t.alignmentPoint(); }), AcGePoint3d(10, 10, 0))
+          << className << " mode " << mode;
+    }
+  }
 }
 
 TEST_F(WriteText, FreeAttributeDefinitionTakesTheLineAsItsTag) {
@@ -143,16 +165,26 @@ TEST_F(WriteText, CancelRestoreWritesOnlyTheText) {
             std::pair(std::string("original"), 2.5));
 }
 
-TEST_F(WriteText, EraseIfEmptyErasesOnlyAnEmptyLineAndEmptiesTheRecordEitherWay) {
+// Only a free-standing TEXT or MTEXT goes when left empty: an empty attribute value is normal,
+// and a text of a block definition belongs to every reference.
+TEST_F(WriteText, EraseIfEmptyErasesOnlyAFreeStandingEmptyTextAndEmptiesTheRecordEitherWay) {
   const AcDbObjectId kept = AddText("kept", {0, 0, 0});
   const AcDbObjectId empty = AddText("", {0, 10, 0});
+  auto* mtext = new AcDbMText();
+  const AcDbObjectId emptyMText = Append(mtext);
+  auto* attribute = new AcDbAttribute();
+  attribute->setTag("NR");
+  const AcDbObjectId emptyAttribute = Append(attribute);
+  AcDbObjectId inBlock;
+  AddReference(AddBlock("PLATE", new AcDbText({0, 0, 0}, ""), inBlock), {50, 50, 0});
   ads_name name;
   struct Case {
     AcDbObjectId id;
     const char* panelText;
     bool erased;
   };
-  for (const Case c : {Case{kept, "kept", false}, Case{empty, "", true}}) {
+  for (const Case c : {Case{kept, "kept", false}, Case{empty, "", true}, Case{emptyMText, "", true},
+                       Case{emptyAttribute, "", false}, Case{inBlock, "", false}}) {
     CurrentText.text = "something";
     NameOf(c.id, name);
     EXPECT_TRUE(EraseIfEmpty(name, c.panelText));

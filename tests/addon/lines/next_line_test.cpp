@@ -124,6 +124,27 @@ TEST_F(NextLine, IsPlacedByWorldOffsetsFromThePreviousLineWhateverTheUcsOrigin) 
   }
 }
 
+// A middle text in hand earlier must not hold the new lines on its own alignment point.
+TEST_F(NextLine, NewLinesAfterAMiddleTextStandWhereTheyAreMade) {
+  for (const int command : {ID_NEXT_LINE, ID_COPY_LINE}) {
+    SCOPED_TRACE(command);
+    CurrentText = CurrentTextRecord{};
+    CurrentText.height = 2.5;
+    CurrentText.horizontalMode = 4;
+    CurrentText.alignmentPoint = AcGePoint3d(50, 50, 0);
+    const AcDbObjectId first = NewLine({10, 10, 0});
+    CZendryDlg& panel = Open();
+    Type("A");
+    panel.Route(Notify::Command, command);
+    Type("B");
+    const auto anchor = [this](AcDbObjectId id) {
+      return Peek<AcDbText>(id, [](const AcDbText& t) { return t.alignmentPoint(); });
+    };
+    ExpectNear(anchor(first), {10, 10, 0});
+    ExpectNear(anchor(InHand()), {10, 5.8, 0});
+  }
+}
+
 // Multi-line text, a text inside a block reference and a dimension's text do not take the line
 // commands: nothing is created, moved or relabelled.
 TEST_F(NextLine, TheLineCommandsLeaveOtherTextsAlone) {
@@ -142,8 +163,19 @@ TEST_F(NextLine, TheLineCommandsLeaveOtherTextsAlone) {
     NewLine();
     CurrentText.inDimension = true;
   };
-  const std::pair<const char*, std::function<void()>> cases[] = {
-      {"mtext", mtextInHand}, {"nested", nestedInHand}, {"dimension", dimensionTextInHand}};
+  // An attribute belongs to its block reference; Enter on it makes no line of the drawing's own.
+  const auto attributeInHand = [this] {
+    auto* attribute = new AcDbAttribute();
+    attribute->setTag("NR");
+    attribute->setPosition({10, 10, 0});
+    NameOf(Append(attribute), CurrentText.entityName);
+    CurrentText.className = "AcDbAttribute";
+    CurrentText.position = AcGePoint3d(10, 10, 0);
+  };
+  const std::pair<const char*, std::function<void()>> cases[] = {{"mtext", mtextInHand},
+                                                                 {"nested", nestedInHand},
+                                                                 {"dimension", dimensionTextInHand},
+                                                                 {"attribute", attributeInHand}};
   for (const auto& [name, putInHand] : cases) {
     for (const int command : {ID_NEXT_LINE, ID_COPY_LINE, ID_LINE_WRAP}) {
       SCOPED_TRACE(std::string(name) + " " + std::to_string(command));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -82,13 +83,49 @@ TEST_F(ZendryCommand, StartedByADoubleClickWithoutATextItEndsAtOnce) {
   EXPECT_TRUE(TextsOfModelSpace().empty());
 }
 
-TEST_F(ZendryCommand, APreselectedTextKeepsTheDoubleClickFlag) {
+// The flag belongs to the one run the double click started: the next typed CZD prompts again.
+TEST_F(ZendryCommand, ADoubleClickRunLeavesTheNextTypedRunItsPrompt) {
   const AcDbObjectId id = AddText("Only", {0, 0, 0});
   m_host.pickFirst().set({id});
   DoubleClickLaunch = 1;
   Run([](CZendryDlg&) {});
   EXPECT_TRUE(m_panelOpened);
-  EXPECT_EQ(DoubleClickLaunch, 1);
+
+  m_host.pickFirst().set({});
+  m_input.Type("10,20");
+  Run([](CZendryDlg&) {});
+  EXPECT_TRUE(m_panelOpened);
+  EXPECT_EQ(m_input.Prompts().size(), 1u);
+}
+
+// A run that ended with F12 inside a dimension or a block skipped the cancel steps: the next
+// run's new text is its own, not the dimension's override, and Enter gives it a next line.
+TEST_F(ZendryCommand, TheNextRunStartsFromACleanRecord) {
+  auto* dimension = new AcDbRotatedDimension();
+  const AcDbObjectId dimensionId = Append(dimension);
+  for (const bool inDimension : {true, false}) {
+    SCOPED_TRACE(inDimension);
+    NameOf(dimensionId, CurrentText.containerName);
+    CurrentText.nested = true;
+    CurrentText.inDimension = inDimension;
+    m_input.Type("10,20");
+    Run([](CZendryDlg& panel) {
+      QTest::keyClicks(panel.m_editText, "New");
+      panel.Route(Notify::Command, ID_NEXT_LINE);
+      QTest::keyClicks(panel.m_editText, "Next");
+    });
+    ASSERT_TRUE(m_panelOpened);
+    EXPECT_EQ(Peek<AcDbDimension>(dimensionId, [](const AcDbDimension& d) { return d.dimensionText(); }), "");
+    std::vector<std::string> texts;
+    for (const AcDbObjectId text : TextsOfModelSpace()) {
+      texts.push_back(Peek<AcDbText>(text, [](const AcDbText& t) { return t.textString(); }));
+      AcDbEntity* entity = nullptr;
+      ASSERT_EQ(acdbOpenAcDbEntity(entity, text, AcDb::kForWrite), Acad::eOk);
+      entity->erase(true);
+      entity->close();
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"New", "Next"}));
+  }
 }
 
 TEST_F(ZendryCommand, EscapeAtThePointPromptEndsWithNothingMade) {

@@ -22,8 +22,10 @@ TEST_P(SingleSymbolTest, InsertsItsCodeWhereTheStyleAllows) {
   const auto otherStyle = SymbolToInsert(c.id, "Standard", pairs);
   if (c.needsSymbolStyle) {
     EXPECT_FALSE(otherStyle.has_value());
-    EXPECT_FALSE(SymbolToInsert(c.id, "qpx", pairs).has_value());
+    // Style names compare whole and without regard to case, as the host compares them.
+    EXPECT_EQ(SymbolToInsert(c.id, "qpx", pairs), std::optional<std::string_view>(c.code));
     EXPECT_FALSE(SymbolToInsert(c.id, "QPX ", pairs).has_value());
+    EXPECT_FALSE(SymbolToInsert(c.id, "QPX2", pairs).has_value());
   } else {
     EXPECT_EQ(otherStyle, std::optional<std::string_view>(c.code));
   }
@@ -95,7 +97,8 @@ TEST(SymbolMenu, FontItemsAreGreyUnderAnyStyleButQpx) {
   SymbolPairFlags pairs;
   for (int id = 32829; id <= 32841; ++id) {
     EXPECT_TRUE(SymbolMenuItemStateFor(id, "Standard", pairs).grayed) << id;
-    EXPECT_TRUE(SymbolMenuItemStateFor(id, "Qpx", pairs).grayed) << id;
+    EXPECT_TRUE(SymbolMenuItemStateFor(id, "QPX2", pairs).grayed) << id;
+    EXPECT_FALSE(SymbolMenuItemStateFor(id, "Qpx", pairs).grayed) << id;
     EXPECT_FALSE(SymbolMenuItemStateFor(id, "QPX", pairs).grayed) << id;
   }
   for (const int id : {32825, 32826, 32827, 32828, 32842, 8069}) {

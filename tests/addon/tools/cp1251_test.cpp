@@ -56,7 +56,8 @@ TEST(Cp1251QString, RoundTripsEveryByte) {
 TEST(Cp1251QString, CharactersOutsideTheCodePageBecomeHostEscapes) {
   EXPECT_EQ(Cp1251FromQString(QString::fromUtf8("a中b")), "a\\U+4E2Db");
   EXPECT_EQ(Cp1251FromQString(QString::fromUtf8("é")), "\\U+00E9");
-  EXPECT_EQ(Cp1251FromQString(QString::fromUtf8("😀")), "\\U+1F600");
+  // Beyond the basic plane: the two halves of the surrogate pair, four digits each, as the host reads them.
+  EXPECT_EQ(Cp1251FromQString(QString::fromUtf8("😀!")), "\\U+D83D\\U+DE00!");
 }
 
 }  // namespace
