@@ -225,4 +225,61 @@ TEST_F(ReadText, CuttingADimensionsTextEmptiesTheOverrideAndKeepsTheDimension) {
   EXPECT_EQ(Peek<AcDbDimension>(id, [](const AcDbDimension& d) { return d.dimensionText(); }), "");
 }
 
+// A cut never reaches into a block definition, where it would change every reference.
+TEST_F(ReadText, CutFromABlockIsRefusedWithAReasonAndCopyStillTakes) {
+  AcDbObjectId inBlock;
+  AddReference(AddBlock("PLATE", new AcDbText({0, 0, 0}, "Part", AcDbObjectId::kNull, 2.5, 0.0), inBlock), {50, 50, 0});
+  std::string taken;
+  m_input.Type("51,51");
+  EXPECT_EQ(TakeTextFromEntity(taken, true), PICK_STOP);
+  EXPECT_EQ(taken, "");
+  EXPECT_FALSE(IsErased(inBlock));
+  EXPECT_EQ(Peek<AcDbText>(inBlock, [](const AcDbText& t) { return t.textString(); }), "Part");
+  EXPECT_NE(Transcript().find("не вырезается"), std::string::npos) << Transcript();
+
+  m_input.Type("51,51");
+  EXPECT_EQ(TakeTextFromEntity(taken, false), PICK_READ);
+  EXPECT_EQ(taken, "Part");
+}
+
+// Into a single line an MTEXT gives its words; into an MTEXT its codes as they are.
+TEST_F(ReadText, TakingFromAnMTextBringsItsCodesOnlyIntoAnMText) {
+  auto* mtext = new AcDbMText();
+  Access::setMTextFields(*mtext, {0, 50, 0}, 2.5, 0.0, 40.0, 1, AcDbObjectId::kNull);
+  mtext->setContents("\\fArial|b1;Bold\\PSecond");
+  Append(mtext);
+  struct Case {
+    const char* classInHand;
+    const char* taken;
+  };
+  for (const Case c : {Case{"AcDbText", "Bold Second"}, Case{"AcDbAttribute", "Bold Second"},
+                       Case{"AcDbMText", "\\fArial|b1;Bold\\PSecond"}}) {
+    CurrentText.className = c.classInHand;
+    std::string taken;
+    m_input.Type("1,49");
+    ASSERT_EQ(TakeTextFromEntity(taken, false), PICK_READ) << c.classInHand;
+    EXPECT_EQ(taken, c.taken) << c.classInHand;
+  }
+}
+
+// An override of exactly "<>" is the measurement: the line shows nothing, a take takes nothing,
+// and Cancel gives the dimension its "<>" back.
+TEST_F(ReadText, AMeasurementOverrideReadsAsNoTextOfItsOwn) {
+  AcDbObjectId line;
+  auto* dimensionLine = new wb::db::ForeignEntity("LINE");
+  dimensionLine->points() = {AcGePoint3d(0, 0, 0), AcGePoint3d(40, 0, 0)};
+  auto* dimension = new AcDbAlignedDimension();
+  Access::block(*dimension) = AddBlock("DimensionThree", dimensionLine, line);
+  Access::override(*dimension) = "<>";
+  Append(dimension);
+
+  ASSERT_EQ(PickAt("20,0"), PICK_READ);
+  EXPECT_EQ(CurrentText.text, "");
+  EXPECT_EQ(CurrentText.originalText, "<>");
+  std::string taken = "before";
+  m_input.Type("20,0");
+  EXPECT_EQ(TakeTextFromEntity(taken, false), PICK_READ);
+  EXPECT_EQ(taken, "");
+}
+
 }  // namespace

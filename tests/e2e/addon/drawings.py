@@ -62,9 +62,16 @@ def _two_texts_mtext(doc):
     return handles
 
 
+def _qpx_styles(doc):
+    doc.styles.new("qpx", dxfattribs={"font": "qpx.shx"})
+    doc.styles.new("QPX2", dxfattribs={"font": "txt.shx"})
+    return {}
+
+
 FIXTURES = {"text": _text, "attrib": _attrib, "mtext": _mtext, "dimension": _dimension,
             "text_line_mtext": _text_line_mtext, "truetype": _truetype,
-            "text_dimension_override": _text_dimension_override, "two_texts_mtext": _two_texts_mtext}
+            "text_dimension_override": _text_dimension_override, "two_texts_mtext": _two_texts_mtext,
+            "qpx_styles": _qpx_styles}
 
 
 def build(name, path):
