@@ -29,14 +29,23 @@ public:
         return LockKeyState{mask != 0 && (state.locked_mods & mask) != 0, held};
     }
 
+    // The active group first, then the one used before it, then the others from the active on:
+    // the second entry is the layout used last, so switching to it twice comes back.
     std::vector<LayoutId> layouts() override
     {
         const std::vector<LayoutId> groups = groupLayouts();
         const std::size_t active = activeGroup(groups.size());
-        std::vector<LayoutId> fromActive;
-        for (std::size_t i = 0; i < groups.size(); ++i)
-            fromActive.push_back(groups[(active + i) % groups.size()]);
-        return fromActive;
+        noteActive(active);
+        std::vector<LayoutId> order{groups[active]};
+        const bool hasPrevious = m_previous < groups.size() && m_previous != active;
+        if (hasPrevious)
+            order.push_back(groups[m_previous]);
+        for (std::size_t i = 1; i < groups.size(); ++i) {
+            const std::size_t group = (active + i) % groups.size();
+            if (!hasPrevious || group != m_previous)
+                order.push_back(groups[group]);
+        }
+        return order;
     }
 
     LayoutId activeLayout() override
@@ -53,8 +62,10 @@ public:
         for (std::size_t i = 0; i < groups.size(); ++i) {
             const std::size_t group = (active + i) % groups.size();
             if (groups[group] == layout) {
+                noteActive(active);
                 XkbLockGroup(m_display, XkbUseCoreKbd, static_cast<unsigned>(group));
                 XSync(m_display, False);
+                noteActive(group);
                 return true;
             }
         }
@@ -90,7 +101,19 @@ private:
         return state.group < groupCount ? state.group : 0;
     }
 
+    // Remembers the group active before the current one, also when the user switched groups
+    // outside the program (seen the next time the groups are asked for).
+    void noteActive(std::size_t group)
+    {
+        if (m_lastActive != kNoGroup && m_lastActive != group)
+            m_previous = m_lastActive;
+        m_lastActive = group;
+    }
+
+    static constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
     Display* m_display;
+    std::size_t m_lastActive = kNoGroup;
+    std::size_t m_previous = kNoGroup;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The keyboard of a real X display, through XKB: the locked modifiers for caps and num lock, the
 // key map for keys held down, the symbols names for the layouts of the groups, and the locked group
-// for the active one. The layouts are listed from the active group on, so the second entry is the
-// next group and switching to it twice comes back.
+// for the active one. The layouts are listed active first, then the one used before it, so that
+// switching to the second entry twice comes back, however many groups there are.
 #pragma once
 #include "workbench/platform/KeyboardBackend.h"
 

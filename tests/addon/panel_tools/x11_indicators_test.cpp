@@ -1,6 +1,7 @@
 // The panel's keyboard indicators on a real X server with the layouts us,ru (started by
 // tests/run_on_x_server.sh, which sets ZENDRY_X11_SERVER_STARTED): clicks on the layout label
-// alternate LAT and RUS, and caps lock toggled with xdotool shows and hides CAP.
+// alternate LAT and RUS (also with a third layout installed), and caps lock toggled with xdotool
+// shows and hides CAP.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -59,6 +60,27 @@ TEST_F(X11IndicatorsTest, ClicksOnTheLayoutLabelAlternateTheTwoLayouts) {
     EXPECT_EQ(ShownSoon(m_panel->m_lblLayout, expected), QString(expected));
     EXPECT_TRUE(m_panel->m_editText->hasFocus());
   }
+}
+
+// With a third layout installed the clicks still alternate the two used last, never the third.
+TEST_F(X11IndicatorsTest, ClicksAlternateTheTwoLayoutsUsedLastOfThree) {
+  ASSERT_EQ(std::system("setxkbmap -layout us,ru,de"), 0);
+  const auto activeSoon = [this](wb::platform::LayoutId expected) {
+    QElapsedTimer waited;
+    waited.start();
+    while (wb::platform::processKeyboard().activeLayout() != expected && waited.elapsed() < 5000) {
+      QTest::mouseMove(m_panel->m_editText);
+      QTest::qWait(20);
+    }
+    return wb::platform::processKeyboard().activeLayout();
+  };
+  const wb::platform::LayoutId us = 0x00000409, russian = 0x00000419;
+  EXPECT_EQ(activeSoon(us), us);
+  for (const wb::platform::LayoutId expected : {russian, us, russian, us}) {
+    QTest::mouseClick(m_panel->m_lblLayout, Qt::LeftButton);
+    EXPECT_EQ(activeSoon(expected), expected);
+  }
+  std::system("setxkbmap -layout us,ru");
 }
 
 TEST_F(X11IndicatorsTest, CapsLockToggledWithXdotoolShowsAndHidesCap) {
