@@ -22,6 +22,11 @@ int acedSSFree(const ads_name ss);
 int acedGetVar(const char* name, resbuf* result);
 int acedSetVar(const char* name, const resbuf* value);
 
+// The entry of `symbol` in a symbol table, as a list the caller frees with acutRelRb: for
+// "LAYER" (0 . "LAYER") (2 . name) (70 . flags), where flag 4 is a locked layer. nullptr for any
+// other table, an empty name or no drawing. `setnext` is not used.
+resbuf* acdbTblSearch(const char* table, const char* symbol, int setnext);
+
 // Runs a host command at once, from (type, value) pairs ended by 0.
 int acedCommand(int rtype, ...);
 

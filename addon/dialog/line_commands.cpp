@@ -7,6 +7,7 @@
 #include "drawing/create_text.h"
 #include "drawing/current_text.h"
 #include "drawing/entity_name.h"
+#include "drawing/writable.h"
 #include "drawing/write_text.h"
 
 bool CZendryDlg::TakesLineCommand() {
@@ -15,6 +16,7 @@ bool CZendryDlg::TakesLineCommand() {
       CurrentText.nested) {
     return false;
   }
+  if (RefuseOnLockedCurrentLayer()) return false;
   CurrentText.className = "AcDbText";
   m_lblKind->setText(QStringLiteral("Text"));
   return true;

@@ -7,6 +7,7 @@
 #include "drawing/create_text.h"
 #include "drawing/current_text.h"
 #include "drawing/space_origin.h"
+#include "drawing/writable.h"
 #include "host/acedads.h"
 #include "tools/cp1251_literal.h"
 
@@ -17,6 +18,7 @@ constexpr std::string_view INSERTION_POINT_PROMPT = "\nВыберите точк
 }  // namespace
 
 void CZendryDlg::OnNewEntry() {
+  if (RefuseOnLockedCurrentLayer()) return;
   CurrentText.nested = false;
   CurrentText.className = "AcDbText";
   CurrentText.position = RelativeTo(CurrentText.position, CurrentSpaceOrigin());

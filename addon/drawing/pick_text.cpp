@@ -3,6 +3,7 @@
 #include "drawing/nested_pick.h"
 #include "drawing/read_entity.h"
 #include "drawing/read_text.h"
+#include "drawing/writable.h"
 
 PickOutcome PickTextForEdit() {
   CurrentText.inDimension = false;
@@ -16,8 +17,11 @@ PickOutcome PickTextForEdit() {
   if (const PickOutcome failed = FailedPickOutcome(pick.result); failed != PICK_READ) return failed;
 
   AcDbEntity* entity = nullptr;
-  // An object that cannot be opened for write (a locked layer) cannot be edited: pick again.
-  if (OpenTextInHand(entity) != Acad::eOk) return PICK_AGAIN;
+  // An object that cannot be opened for write (a locked layer) cannot be edited: say why, pick again.
+  if (const Acad::ErrorStatus opened = OpenTextInHand(entity); opened != Acad::eOk) {
+    ReportNotWritable(opened);
+    return PICK_AGAIN;
+  }
   CurrentText.className = entity->isA()->name();
   if (const auto* text = AcDbText::cast(entity)) {
     ReadSingleLineText(*text, IsFreeAttributeDefinition(CurrentText.className.c_str(), CurrentText.nested));

@@ -2,12 +2,17 @@
 #include "drawing/entity_name.h"
 #include "drawing/read_entity.h"
 #include "drawing/read_text.h"
+#include "drawing/writable.h"
 
-void ReadPreselectedText() {
+bool ReadPreselectedText() {
   CurrentText.inDimension = false;
   CurrentText.text.clear();
   AcDbEntity* entity = nullptr;
-  if (OpenEntityByName(entity, CurrentText.entityName, AcDb::kForWrite) != Acad::eOk) return;
+  if (const Acad::ErrorStatus opened = OpenEntityByName(entity, CurrentText.entityName, AcDb::kForWrite);
+      opened != Acad::eOk) {
+    ReportNotWritable(opened);
+    return false;
+  }
   CurrentText.className = entity->isA()->name();
   if (const auto* text = AcDbText::cast(entity)) {
     ReadSingleLineText(*text, false);
@@ -19,4 +24,5 @@ void ReadPreselectedText() {
     CurrentText.alignmentPoint = mtext->location();
   }
   entity->close();
+  return true;
 }

@@ -12,7 +12,8 @@ PickOutcome PickTextForEdit();
 
 // The single pre-selected TEXT or MTEXT named by CurrentText.entityName becomes the text in hand.
 // An aligned, middle or fit text is taken as a left-justified text from its insertion point.
-void ReadPreselectedText();
+// False, after saying why, when the object cannot be written (a locked layer).
+bool ReadPreselectedText();
 
 // The user picks an object whose text goes into `text` (an MTEXT's words only, unless the text in
 // hand is an MTEXT); with `cut` the object loses it (a free-standing TEXT or MTEXT is erased, an

@@ -8,6 +8,7 @@
 #include "drawing/current_text.h"
 #include "drawing/double_click_launch.h"
 #include "drawing/read_text.h"
+#include "drawing/writable.h"
 #include "host/acedads.h"
 #include "host/acutads.h"
 #include "shell/shell_names.h"
@@ -51,8 +52,8 @@ void CZendryCommand() {
   if (length == 1) {
     acedSSName(set, 0, CurrentText.entityName);
     acedSSFree(set);
-    ReadPreselectedText();
-    OpenDialogLine();
+    // No panel on an object that cannot be written.
+    if (ReadPreselectedText()) OpenDialogLine();
     acutRelRb(filter);
     return;
   }
@@ -62,6 +63,7 @@ void CZendryCommand() {
   const std::string prompt(POINT_PROMPT);
   switch (acedGetPoint(nullptr, prompt.c_str(), asDblArray(CurrentText.position))) {
     case RTNORM:
+      if (RefuseOnLockedCurrentLayer()) break;
       CurrentText.text.clear();
       CreateText("");
       OpenDialogLine();

@@ -138,6 +138,10 @@ std::variant<ShxFile, std::string> readShapeFont(Reader& in)
     }
     if (!haveRecord)
         return std::string("the font record (shape 0) is missing");
+    // A whole compiled shape font ends with this marker; the shapes before it still draw.
+    const std::size_t markerAt = in.offset();
+    if (const auto marker = in.take(3); !marker || *marker != "EOF")
+        noteDamage(font, "the end-of-file marker after the last shape is missing or cut" + atByte(markerAt));
     return font;
 }
 

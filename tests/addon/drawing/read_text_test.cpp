@@ -8,6 +8,7 @@
 #include "drawing/style_records.h"
 #include "text_in_hand.h"
 #include "workbench/db/Access.h"
+#include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/ForeignEntity.h"
 
 namespace {
@@ -171,6 +172,12 @@ TEST_F(ReadText, UnsupportedKindIsReportedAndPickedAgain) {
   AddLine({0, 0, 0}, {10, 0, 0});
   EXPECT_EQ(PickAt("5,0"), PICK_AGAIN);
   EXPECT_NE(Transcript().find("\nОшибка Вы выбрали...AcDbLine"), std::string::npos) << Transcript();
+}
+
+TEST_F(ReadText, ALockedTextIsPickedAgainWithTheReason) {
+  OnLockedLayer(Append(new AcDbText({0, 0, 0}, "Locked", AcDbObjectId::kNull, 2.5, 0.0)));
+  EXPECT_EQ(PickAt("1,1"), PICK_AGAIN);
+  EXPECT_NE(Transcript().find("заблокированном слое"), std::string::npos) << Transcript();
 }
 
 TEST_F(ReadText, EmptyPickRepeatsWhileEscapeAndEnterStop) {

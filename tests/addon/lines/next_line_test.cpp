@@ -145,8 +145,9 @@ TEST_F(NextLine, NewLinesAfterAMiddleTextStandWhereTheyAreMade) {
   }
 }
 
-// Multi-line text, a text inside a block reference and a dimension's text do not take the line
-// commands: nothing is created, moved or relabelled.
+// Multi-line text, a text inside a block reference, an attribute and a dimension's text do not
+// take the line commands, nor does any text while the current layer is locked (nor a new entry
+// then): nothing is created, moved or relabelled.
 TEST_F(NextLine, TheLineCommandsLeaveOtherTextsAlone) {
   const auto mtextInHand = [this] {
     auto* mtext = new AcDbMText();
@@ -172,13 +173,20 @@ TEST_F(NextLine, TheLineCommandsLeaveOtherTextsAlone) {
     CurrentText.className = "AcDbAttribute";
     CurrentText.position = AcGePoint3d(10, 10, 0);
   };
+  // A line made on a locked current layer could never be written.
+  const auto currentLayerLocked = [this] {
+    NewLine();
+    Drawing().impl().layers().set("0", {false, true});
+  };
   const std::pair<const char*, std::function<void()>> cases[] = {{"mtext", mtextInHand},
                                                                  {"nested", nestedInHand},
                                                                  {"dimension", dimensionTextInHand},
-                                                                 {"attribute", attributeInHand}};
+                                                                 {"attribute", attributeInHand},
+                                                                 {"locked layer", currentLayerLocked}};
   for (const auto& [name, putInHand] : cases) {
-    for (const int command : {ID_NEXT_LINE, ID_COPY_LINE, ID_LINE_WRAP}) {
+    for (const int command : {ID_NEXT_LINE, ID_COPY_LINE, ID_LINE_WRAP, ID_NEW_ENTRY}) {
       SCOPED_TRACE(std::string(name) + " " + std::to_string(command));
+      if (command == ID_NEW_ENTRY && std::string(name) != "locked layer") continue;
       CurrentText = CurrentTextRecord{};
       putInHand();
       const std::vector<AcDbObjectId> before = Entities();

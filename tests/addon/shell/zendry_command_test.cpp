@@ -14,6 +14,7 @@
 #include "drawing/double_click_launch.h"
 #include "resources/resource_ids.h"
 #include "shell/zendry_command.h"
+#include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/editor/PickFirst.h"
 
@@ -126,6 +127,25 @@ TEST_F(ZendryCommand, TheNextRunStartsFromACleanRecord) {
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"New", "Next"}));
   }
+}
+
+// Nothing opens on what cannot be written, and the command line says why.
+TEST_F(ZendryCommand, ALockedLayerOpensNoPanelAndSaysWhy) {
+  const AcDbObjectId locked = AddText("Locked", {0, 0, 0});
+  OnLockedLayer(locked);
+  m_host.pickFirst().set({locked});
+  Run([](CZendryDlg&) {});
+  EXPECT_FALSE(m_panelOpened);
+  EXPECT_NE(Transcript().find("заблокированном слое"), std::string::npos) << Transcript();
+
+  // The current layer locked: no text is made at the point.
+  m_host.pickFirst().set({});
+  SetVariable("CLAYER", std::string("Frozen plan"));
+  m_input.Type("10,20");
+  Run([](CZendryDlg&) {});
+  EXPECT_FALSE(m_panelOpened);
+  EXPECT_EQ(TextsOfModelSpace().size(), 1u);
+  EXPECT_NE(Transcript().find("Текущий слой Frozen plan заблокирован"), std::string::npos) << Transcript();
 }
 
 TEST_F(ZendryCommand, EscapeAtThePointPromptEndsWithNothingMade) {

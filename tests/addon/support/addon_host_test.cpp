@@ -72,6 +72,14 @@ AcDbObjectId AddonHostTest::AddReference(AcDbObjectId block, AcGePoint3d at) {
   return Append(reference);
 }
 
+void AddonHostTest::OnLockedLayer(AcDbObjectId id) {
+  AcDbEntity* entity = nullptr;
+  ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite), Acad::eOk);
+  wb::db::Access::layer(*entity) = "Frozen plan";
+  entity->close();
+  Drawing().impl().layers().set("Frozen plan", {false, true});
+}
+
 bool AddonHostTest::IsErased(AcDbObjectId id) { return Drawing().impl().isErased(id); }
 
 void AddonHostTest::NameOf(AcDbObjectId id, ads_name& name) { EXPECT_EQ(acdbGetAdsName(name, id), Acad::eOk); }

@@ -43,6 +43,9 @@ class AddonHostTest : public ::testing::Test {
     return value;
   }
 
+  // Puts the entity on the layer "Frozen plan" and locks that layer.
+  void OnLockedLayer(AcDbObjectId id);
+
   bool IsErased(AcDbObjectId id);
   static void NameOf(AcDbObjectId id, ads_name& name);
 
