@@ -14,7 +14,7 @@
 
 #include "TextDrawingFile.h"
 #include "workbench/dxf/DrawingReader.h"
-#include "workbench/render/RenderCommand.h"
+#include "workbench/gui/RenderCommand.h"
 
 namespace {
 
@@ -46,9 +46,9 @@ const std::string& drawingFile()
 
 void ZendryRenderCommand(benchmark::State& state)
 {
-    const wb::render::RenderOptions options{drawingFile(), (workFolder() / "zendry.png").string(), kImage, std::nullopt};
+    const wb::gui::RenderOptions options{drawingFile(), (workFolder() / "zendry.png").string(), kImage, std::nullopt};
     for (auto _ : state)
-        if (wb::render::renderCommand(options) != 0)
+        if (wb::gui::renderCommand(options) != 0)
             state.SkipWithError("zendry --render failed");
 }
 BENCHMARK(ZendryRenderCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -61,7 +61,7 @@ void ZendryLayoutAndDraw(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(wb::render::renderDrawing(**loaded, kImage, std::nullopt, wb::render::FontLibrary::shared()));
+        benchmark::DoNotOptimize(wb::gui::renderDrawing(**loaded, kImage, std::nullopt, wb::render::FontLibrary::shared()));
 }
 BENCHMARK(ZendryLayoutAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -2,7 +2,8 @@
 //   zendry [DRAWING] [--no-addon]                           the drawing window
 //   zendry --script FILE [DRAWING] [-o OUT] [--no-addon]   a headless session
 //   zendry --dump DRAWING                                  the drawing as JSON lines
-//   zendry --render DRAWING -o OUT.png [--size WxH] [--window x1,y1,x2,y2]   a PNG of it
+//   zendry --render DRAWING -o OUT.png|.pdf|.svg [--size WxH] [--window x1,y1,x2,y2]
+//          [--background white|black]                      an image or page of it
 #include <QApplication>
 #include <cstdio>
 #include <filesystem>
@@ -13,10 +14,10 @@
 #include "workbench/app/Options.h"
 #include "workbench/editor/MainWindow.h"
 #include "workbench/editor/SupportPath.h"
+#include "workbench/gui/RenderCommand.h"
 #include "workbench/gui/RunWindow.h"
 #include "workbench/input/SessionRunner.h"
 #include "workbench/platform/ProcessKeyboard.h"
-#include "workbench/render/RenderCommand.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::vector<std::string> supportFolders(const std::filesystem::path& drawingFold
 
 int main(int argc, char** argv)
 {
-    if (const auto rendered = wb::render::renderCommandLine(argc, argv, supportFolders))
+    if (const auto rendered = wb::gui::renderCommandLine(argc, argv, supportFolders))
         return *rendered;
     std::string error;
     const auto options = wb::app::parseOptions(argc, argv, error);

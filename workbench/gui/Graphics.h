@@ -2,6 +2,7 @@
 // coordinates, with blocks already placed, plus the entity's grips and the box around it all.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "host/dbid.h"
 
 #include "workbench/editor/Geometry.h"
+#include "workbench/render/DrawingStyles.h"
 
 namespace wb::render {
 struct TextLayout;
@@ -47,12 +49,19 @@ struct TextGraphic {
     double height() const { return editor::length(corners[3] - corners[0]); }
 };
 
+// From these counts of primitives on, the graphics are drawn in `style` (up to the next span).
+struct StyleSpan {
+    std::uint32_t polylines = 0, arcs = 0, dots = 0, texts = 0;
+    render::DrawStyle style;
+};
+
 struct EntityGraphics {
     std::vector<PolylineGraphic> polylines;
     std::vector<ArcGraphic> arcs;
     std::vector<Vec2> dots;
     std::vector<TextGraphic> texts;
     std::vector<Vec2> grips;
+    std::vector<StyleSpan> styles;  // none: all in the foreground colour
     std::optional<Box> box;
     // Drawn from its extents only: a type the view does not know how to draw.
     bool byExtents = false;

@@ -10,6 +10,7 @@
 #include "workbench/gui/ForeignGraphics.h"
 #include "workbench/gui/HiddenLayers.h"
 #include "workbench/gui/TextGraphics.h"
+#include "workbench/render/DrawingStyles.h"
 
 namespace wb::gui {
 namespace {
@@ -32,22 +33,20 @@ public:
         const std::string& layer = db::Access::layer(*entity);
         if (!(inDefinition && layer == "0") && m_sources.hidden.hides(layer))
             return;
-        if (const auto* reference = AcDbBlockReference::cast(entity)) {
-            for (AcDbObjectId attribute : db::Access::attributes(*reference))
-                if (!m_db.isErased(attribute))
-                    walk(attribute, toWorld, inDefinition, depth);
-            block(reference->blockTableRecord(), editor::referenceTransform(*reference, m_db).then(toWorld), depth + 1);
+        // Inside a block, what lies on layer 0 is drawn on the reference's layer.
+        const std::string& drawnOn = inDefinition && layer == "0" && m_container ? m_container->layer : layer;
+        const render::DrawStyle style = m_sources.styles ? m_sources.styles->resolve(
+                                                               *entity, drawnOn, m_container ? &m_container->style : nullptr)
+                                                         : render::DrawStyle{};
+        if (AcDbBlockReference::cast(entity) || AcDbDimension::cast(entity)) {
+            const Container* outer = m_container;
+            const Container inner{drawnOn, style};
+            m_container = &inner;
+            container(id, *entity, toWorld, inDefinition, depth);
+            m_container = outer;
             return;
         }
-        if (const auto* dimension = AcDbDimension::cast(entity)) {
-            if (m_db.isResident(dimension->dimBlockId()))
-                block(dimension->dimBlockId(), toWorld, depth + 1);
-            else if (const std::size_t before = m_out.graphics.texts.size();
-                     !addTextGraphics(m_out.graphics, id, *entity, inDefinition, toWorld, m_sources.text) ||
-                     m_out.graphics.texts.size() == before)
-                m_out.graphics.dots.push_back(toWorld.apply(textPosition(*dimension)));
-            return;
-        }
+        startSpan(style);
         if (addTextGraphics(m_out.graphics, id, *entity, inDefinition, toWorld, m_sources.text))
             return;
         if (const std::optional<db::EntityOutline> outline = db::outlineOf(*entity))
@@ -55,6 +54,51 @@ public:
     }
 
 private:
+    // The block reference or dimension whose block is being drawn.
+    struct Container {
+        const std::string& layer;
+        render::DrawStyle style;
+    };
+
+    // Graphics added from here on are drawn in `style`.
+    void startSpan(const render::DrawStyle& style)
+    {
+        if (!m_sources.styles)
+            return;
+        const EntityGraphics& g = m_out.graphics;
+        const StyleSpan span{static_cast<std::uint32_t>(g.polylines.size()), static_cast<std::uint32_t>(g.arcs.size()),
+                             static_cast<std::uint32_t>(g.dots.size()), static_cast<std::uint32_t>(g.texts.size()), style};
+        std::vector<StyleSpan>& spans = m_out.graphics.styles;
+        const bool nothingSinceLast = !spans.empty() && spans.back().polylines == span.polylines &&
+                                      spans.back().arcs == span.arcs && spans.back().dots == span.dots &&
+                                      spans.back().texts == span.texts;
+        if (nothingSinceLast)
+            spans.back().style = style;
+        else if (spans.empty() || !(spans.back().style == style))
+            spans.push_back(span);
+    }
+
+    void container(AcDbObjectId id, const AcDbEntity& entity, const Affine2& toWorld, bool inDefinition, int depth)
+    {
+        if (const auto* reference = AcDbBlockReference::cast(&entity)) {
+            for (AcDbObjectId attribute : db::Access::attributes(*reference))
+                if (!m_db.isErased(attribute))
+                    walk(attribute, toWorld, inDefinition, depth);
+            block(reference->blockTableRecord(), editor::referenceTransform(*reference, m_db).then(toWorld), depth + 1);
+            return;
+        }
+        const auto& dimension = static_cast<const AcDbDimension&>(entity);
+        if (m_db.isResident(dimension.dimBlockId())) {
+            block(dimension.dimBlockId(), toWorld, depth + 1);
+            return;
+        }
+        startSpan(m_container->style);
+        const std::size_t before = m_out.graphics.texts.size();
+        if (!addTextGraphics(m_out.graphics, id, entity, inDefinition, toWorld, m_sources.text) ||
+            m_out.graphics.texts.size() == before)
+            m_out.graphics.dots.push_back(toWorld.apply(textPosition(dimension)));
+    }
+
     static Vec2 textPosition(const AcDbDimension& dimension)
     {
         const AcGePoint3d at = db::Access::textPosition(dimension);
@@ -73,6 +117,7 @@ private:
     const db::DatabaseImpl& m_db;
     const GraphicsSources& m_sources;
     BuiltGraphics& m_out;
+    const Container* m_container = nullptr;
 };
 
 // A container is grabbed where it is placed, not at the grips of what it holds.

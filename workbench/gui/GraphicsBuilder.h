@@ -14,17 +14,20 @@ class DatabaseImpl;
 }
 namespace wb::render {
 struct DrawingContext;
+class DrawingStyles;
 }
 
 namespace wb::gui {
 
 class HiddenLayers;
 
-// What building graphics draws on besides the database: which layers are off, and the renderer's
-// context for laying out text (the drawing's fonts and code page).
+// What building graphics draws on besides the database: which layers are off, the renderer's
+// context for laying out text (the drawing's fonts and code page) and the drawing's styles (without
+// them, no styles are noted: picking needs only the shapes).
 struct GraphicsSources {
     const HiddenLayers& hidden;
     const render::DrawingContext& text;
+    const render::DrawingStyles* styles = nullptr;
 };
 
 struct BuiltGraphics {

@@ -8,6 +8,7 @@
 #include "workbench/gui/GraphicsBuilder.h"
 #include "workbench/gui/GraphicsHitTest.h"
 #include "workbench/render/DrawingContext.h"
+#include "workbench/render/DrawingStyles.h"
 #include "workbench/render/EntityText.h"
 #include "workbench/render/FontLibrary.h"
 
@@ -16,13 +17,14 @@ namespace wb::gui {
 Scene::Scene() = default;
 Scene::~Scene() = default;
 
-void Scene::rebuild(const AcDbDatabase& drawing, AcDbObjectId space)
+void Scene::rebuild(const AcDbDatabase& drawing, AcDbObjectId space, render::FontLibrary* fonts)
 {
     const db::DatabaseImpl& db = drawing.impl();
     m_drawing = &drawing;
     m_space = space;
     m_hidden = std::make_unique<HiddenLayers>(db.layers());
-    m_text = std::make_unique<render::DrawingContext>(drawing, render::FontLibrary::shared());
+    m_text = std::make_unique<render::DrawingContext>(drawing, fonts ? *fonts : render::FontLibrary::shared());
+    m_styles = std::make_unique<render::DrawingStyles>(drawing);
     m_items.clear();
     m_slotOf.clear();
     m_showing.clear();
@@ -74,7 +76,7 @@ void Scene::build(const db::DatabaseImpl& db, Slot slot, std::vector<Box>* dirty
         m_index.remove(slot);
         return;
     }
-    BuiltGraphics built = buildGraphics(db, item.id, GraphicsSources{*m_hidden, *m_text});
+    BuiltGraphics built = buildGraphics(db, item.id, GraphicsSources{*m_hidden, *m_text, m_styles.get()});
     item.graphics = std::move(built.graphics);
     item.blocks = std::move(built.blocks);
     for (AcDbObjectId block : item.blocks)
@@ -143,6 +145,8 @@ std::vector<Box> Scene::update(const AcDbDatabase& drawing, const std::vector<Ac
         build(db, slot, &dirty);
     return dirty;
 }
+
+bool Scene::lineweightsShown() const { return m_styles && m_styles->lineweightsShown(); }
 
 const render::TextLayout* Scene::layoutOf(const TextGraphic& text) const
 {

@@ -22,6 +22,8 @@ class DatabaseImpl;
 }
 namespace wb::render {
 struct DrawingContext;
+class DrawingStyles;
+class FontLibrary;
 struct TextLayout;
 }  // namespace wb::render
 
@@ -40,7 +42,10 @@ public:
         bool live = false;        // false once erased
     };
 
-    void rebuild(const AcDbDatabase& drawing, AcDbObjectId space);
+    // Text is laid out with `fonts`, else the shared library.
+    void rebuild(const AcDbDatabase& drawing, AcDbObjectId space, render::FontLibrary* fonts = nullptr);
+    // Whether the drawing asks for lineweights on the screen ($LWDISPLAY).
+    bool lineweightsShown() const;
     // Brings changed objects up to date: entities of the space (new, changed, erased), entities of
     // block definitions and attributes (every entity showing them), text styles (every text).
     // Returns the world boxes to repaint: where the changed graphics were and where they are now.
@@ -74,6 +79,7 @@ private:
     AcDbObjectId m_space;
     std::unique_ptr<HiddenLayers> m_hidden;
     std::unique_ptr<render::DrawingContext> m_text;
+    std::unique_ptr<render::DrawingStyles> m_styles;
     std::vector<Item> m_items;
     std::unordered_map<const AcDbStub*, Slot> m_slotOf;
     std::unordered_map<const AcDbStub*, std::unordered_set<Slot>> m_showing;  // block → items

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "workbench/gui/Scene.h"
+#include "workbench/render/AciColours.h"
 #include "workbench/render/QPainterTextPainter.h"
 #include "workbench/render/TextPainter.h"
 
@@ -16,6 +17,8 @@ namespace {
 // The most a curve may stray from the true arc between two points, in pixels.
 constexpr double ARC_TOLERANCE_PIXELS = 0.25;
 constexpr int MAX_ARC_SEGMENTS = 4096;
+// A line zoomed in so far that it would take more dashes than this is drawn continuous.
+constexpr std::size_t MAX_DASHES = 100000;
 
 QTransform asTransform(const editor::Affine2& m) { return QTransform(m.a, m.c, m.b, m.d, m.tx, m.ty); }
 
@@ -35,15 +38,84 @@ void ScenePainter::paintArea(QPainter& painter, const QRect& area, const Drawing
     const Box region = m_mapping.rectToWorld(QRectF(area).adjusted(-1.0, -1.0, 1.0, 1.0));
     std::vector<const Scene::Item*> items;
     m_scene.itemsIn(region, items);
-    QPen ink(colors.ink, 0.0), dim(colors.byExtents, 0.0, Qt::DotLine);
-    ink.setCosmetic(true);
+    QPen dim(colors.byExtents, 0.0, Qt::DotLine);
     dim.setCosmetic(true);
     for (const Scene::Item* item : items) {
-        painter.setPen(item->graphics.byExtents ? dim : ink);
-        painter.setBrush(colors.ink);
-        paintGraphics(painter, item->graphics);
+        if (item->graphics.byExtents) {
+            painter.setPen(dim);
+            painter.setBrush(colors.byExtents);
+            paintGraphics(painter, item->graphics);
+        } else {
+            paintStyled(painter, item->graphics, colors);
+        }
     }
     painter.restore();
+}
+
+void ScenePainter::paintStyled(QPainter& painter, const EntityGraphics& g, const DrawingColors& colors)
+{
+    if (!g.box)
+        return;
+    const Counts end{static_cast<std::uint32_t>(g.polylines.size()), static_cast<std::uint32_t>(g.arcs.size()),
+                     static_cast<std::uint32_t>(g.dots.size()), static_cast<std::uint32_t>(g.texts.size())};
+    const QRectF onScreen = m_mapping.boxToScreen(*g.box);
+    if (onScreen.width() < 1.0 && onScreen.height() < 1.0) {
+        useStyle(painter, g.styles.empty() ? render::DrawStyle{} : g.styles.front().style, colors);
+        painter.drawPoint(onScreen.center());
+        m_dashes.clear();
+        return;
+    }
+    if (g.styles.empty()) {
+        useStyle(painter, render::DrawStyle{}, colors);
+        paintRange(painter, g, {0, 0, 0, 0}, end);
+        return;
+    }
+    for (std::size_t i = 0; i < g.styles.size(); ++i) {
+        const StyleSpan& span = g.styles[i];
+        const Counts to = i + 1 < g.styles.size()
+                              ? Counts{g.styles[i + 1].polylines, g.styles[i + 1].arcs, g.styles[i + 1].dots, g.styles[i + 1].texts}
+                              : end;
+        useStyle(painter, span.style, colors);
+        paintRange(painter, g, {span.polylines, span.arcs, span.dots, span.texts}, to);
+    }
+    m_dashes.clear();
+}
+
+void ScenePainter::useStyle(QPainter& painter, const render::DrawStyle& style, const DrawingColors& colors)
+{
+    const QColor colour = render::colourOf(style.colour, colors.ink);
+    QPen pen(colour, 0.0);
+    pen.setCosmetic(true);
+    if (colors.lineweightScale > 0.0) {
+        const double width = style.lineweight / 100.0 * colors.lineweightScale;
+        if (width > 1.0) {
+            pen.setWidthF(width);
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+        }
+    }
+    painter.setPen(pen);
+    painter.setBrush(colour);
+    m_dashes.clear();
+    if (!style.pattern)
+        return;
+    const double toPixels = style.patternScale * m_mapping.scale;
+    if (style.pattern->length * toPixels < CONTINUOUS_BELOW_PIXELS)
+        return;
+    for (double element : style.pattern->elements)
+        m_dashes.push_back(element * toPixels);
+}
+
+void ScenePainter::paintRange(QPainter& painter, const EntityGraphics& g, Counts from, Counts to)
+{
+    for (std::uint32_t i = from.polylines; i < to.polylines; ++i)
+        paintPolyline(painter, g.polylines[i]);
+    for (std::uint32_t i = from.arcs; i < to.arcs; ++i)
+        paintArc(painter, g.arcs[i]);
+    for (std::uint32_t i = from.dots; i < to.dots; ++i)
+        painter.drawPoint(m_mapping.toScreen(g.dots[i]));
+    for (std::uint32_t i = from.texts; i < to.texts; ++i)
+        paintText(painter, g.texts[i]);
 }
 void ScenePainter::paintGraphics(QPainter& painter, const EntityGraphics& g)
 {
@@ -71,14 +143,34 @@ void ScenePainter::paintPolyline(QPainter& painter, const PolylineGraphic& line)
         m_buffer[static_cast<qsizetype>(i)] = m_mapping.toScreen(line.points[i]);
     if (line.filled) {
         painter.drawPolygon(m_buffer);
-    } else if (line.closed) {
+    } else if (line.closed && m_dashes.empty()) {
         const QBrush brush = painter.brush();
         painter.setBrush(Qt::NoBrush);
         painter.drawPolygon(m_buffer);
         painter.setBrush(brush);
     } else {
-        painter.drawPolyline(m_buffer);
+        strokeBuffer(painter, line.closed);
     }
+}
+
+void ScenePainter::strokeBuffer(QPainter& painter, bool closed)
+{
+    if (m_dashes.empty()) {
+        painter.drawPolyline(m_buffer);
+        return;
+    }
+    if (closed && !m_buffer.isEmpty())
+        m_buffer.push_back(m_buffer.front());
+    m_dashed.clear();
+    if (!render::dashPolyline(std::span<const QPointF>(m_buffer.constData(), static_cast<std::size_t>(m_buffer.size())),
+                              m_dashes, m_dashed, MAX_DASHES)) {
+        painter.drawPolyline(m_buffer);
+        return;
+    }
+    if (!m_dashed.dashes.empty())
+        painter.drawLines(m_dashed.dashes.data(), static_cast<int>(m_dashed.dashes.size()));
+    if (!m_dashed.dots.empty())
+        painter.drawPoints(m_dashed.dots.data(), static_cast<int>(m_dashed.dots.size()));
 }
 
 void ScenePainter::paintArc(QPainter& painter, const ArcGraphic& arc)
@@ -95,7 +187,7 @@ void ScenePainter::paintArc(QPainter& painter, const ArcGraphic& arc)
         const double a = arc.start + arc.sweep * i / n;
         m_buffer[i] = m_mapping.toScreen({arc.center.x + arc.radius * std::cos(a), arc.center.y + arc.radius * std::sin(a)});
     }
-    painter.drawPolyline(m_buffer);
+    strokeBuffer(painter, false);
 }
 
 void ScenePainter::paintText(QPainter& painter, const TextGraphic& text)

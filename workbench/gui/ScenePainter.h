@@ -1,6 +1,8 @@
-// Draws graphics onto a QPainter through a view mapping. Anything smaller than a pixel is drawn
-// as a pixel (it is never lost at a small scale); text shorter than a few pixels is drawn as a
-// stroke along its line, larger text with its glyphs as the renderer lays them out.
+// Draws graphics onto a QPainter through a view mapping, each part in its colour, linetype and
+// lineweight. Anything smaller than a pixel is drawn as a pixel (it is never lost at a small
+// scale), and so is a linetype whose pattern repeats within a few pixels drawn continuous; text
+// shorter than a few pixels is drawn as a stroke along its line, larger text with its glyphs as
+// the renderer lays them out.
 #pragma once
 #include <QColor>
 #include <QPolygonF>
@@ -9,6 +11,7 @@
 
 #include "workbench/gui/Graphics.h"
 #include "workbench/gui/ViewMapping.h"
+#include "workbench/render/Dashes.h"
 
 class QPainter;
 
@@ -18,13 +21,16 @@ class Scene;
 
 struct DrawingColors {
     QColor background;
-    QColor ink;
+    QColor ink;        // colour 7, and graphics that carry no style
     QColor byExtents;  // entities shown only by their extents
+    // Device pixels per millimetre of lineweight; 0 draws every line one pixel wide.
+    double lineweightScale = 0.0;
 };
 
 class ScenePainter {
 public:
     static constexpr double GREEKED_BELOW_PIXELS = 4.0;
+    static constexpr double CONTINUOUS_BELOW_PIXELS = 3.0;  // one repeat of a linetype's pattern
 
     // The scene lays out the glyphs of texts drawn large enough to read.
     ScenePainter(const ViewMapping& mapping, const Scene& scene);
@@ -33,16 +39,27 @@ public:
     void paintArea(QPainter& painter, const QRect& area, const DrawingColors& colors);
     // One entity's graphics in the painter's current pen (highlighting, rubber-band copies).
     void paintGraphics(QPainter& painter, const EntityGraphics& graphics);
+    // One entity's graphics in their own styles.
+    void paintStyled(QPainter& painter, const EntityGraphics& graphics, const DrawingColors& colors);
 
 private:
+    struct Counts {
+        std::uint32_t polylines, arcs, dots, texts;
+    };
+    void paintRange(QPainter& painter, const EntityGraphics& g, Counts from, Counts to);
+    void useStyle(QPainter& painter, const render::DrawStyle& style, const DrawingColors& colors);
     void paintPolyline(QPainter& painter, const PolylineGraphic& line);
     void paintArc(QPainter& painter, const ArcGraphic& arc);
     void paintText(QPainter& painter, const TextGraphic& text);
+    // The buffer's points as a line, dashed when a pattern is in use.
+    void strokeBuffer(QPainter& painter, bool closed);
 
     ViewMapping m_mapping;
     const Scene& m_scene;
     QTransform m_toScreen;
     QPolygonF m_buffer;
+    std::vector<double> m_dashes;  // the pattern in use in pixels; empty: continuous
+    render::DashedLine m_dashed;
 };
 
 }  // namespace wb::gui

@@ -1,12 +1,14 @@
-// The host family's colour index (ACI) as screen colours. Index 7 and "by layer" / "by block"
-// take the foreground, so text shows black on a white PNG and white on a dark view.
+// The host family's colour index (ACI) as screen colours, from its published palette. Index 7,
+// "by layer" and "by block" take the foreground, so they show black on a white sheet and white
+// on a dark view.
 #pragma once
 #include <QColor>
 
-#include "workbench/render/TextLayout.h"
+#include "workbench/render/Colour.h"
 
 namespace wb::render {
 
+QColor aciColour(int index, const QColor& foreground);
 QColor colourOf(const Colour& colour, const QColor& foreground);
 
 }  // namespace wb::render

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "workbench/render/Box.h"
+#include "workbench/render/Colour.h"
 #include "workbench/render/Font.h"
 
 namespace wb::render {
@@ -27,13 +28,6 @@ struct Quad {
 // A box of the text's own coordinates carried into the drawing.
 Quad mapBox(const QTransform& transform, const Box& box);
 Quad mapQuad(const QTransform& transform, const Quad& quad);
-
-struct Colour {
-    int aci = 256;                     // 256 by layer, 0 by block, 1..255 the index
-    std::optional<std::uint32_t> rgb;  // 0xRRGGBB, when given
-
-    bool operator==(const Colour&) const = default;
-};
 
 struct PlacedGlyph {
     const Glyph* glyph = nullptr;

@@ -10,10 +10,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "DxfFixture.h"
 #include "TestDrawing.h"
 #include "TestFonts.h"
 #include "workbench/dxf/DrawingReader.h"
-#include "workbench/render/RenderCommand.h"
+#include "workbench/gui/RenderCommand.h"
 
 namespace {
 
@@ -54,12 +55,9 @@ void expectLooksLike(const QImage& actual, const std::string& name)
     }
 }
 
-std::optional<wb::render::Box> window(double x1, double y1, double x2, double y2)
+std::optional<wb::gui::Box> window(double x1, double y1, double x2, double y2)
 {
-    wb::render::Box box;
-    box.add(QPointF(x1, y1));
-    box.add(QPointF(x2, y2));
-    return box;
+    return wb::gui::Box{{std::min(x1, x2), std::min(y1, y2)}, {std::max(x1, x2), std::max(y1, y2)}};
 }
 
 // The whole symbol font as the in-drawing picker lays it out: codes 32 to 255 in 14 columns.
@@ -74,7 +72,7 @@ TEST(GoldenImage, SymbolFontGrid)
         drawing.addText({text, -490.0 + 5 * column, -515.0 - 5 * row, 3.5}, qpx);
     }
     const auto fonts = testFonts();
-    expectLooksLike(wb::render::renderDrawing(drawing.database(), QSize(800, 900), window(-492, -594, -420, -510), *fonts),
+    expectLooksLike(wb::gui::renderDrawing(drawing.database(), QSize(800, 900), window(-492, -594, -420, -510), *fonts),
                     "symbol_font_grid");
 }
 
@@ -130,7 +128,7 @@ TEST(GoldenImage, Justification)
     drawing.addText(upsideDown, qpx);
     drawing.addCross(140, 20, 1);
     const auto fonts = testFonts();
-    expectLooksLike(wb::render::renderDrawing(drawing.database(), QSize(1000, 600), window(0, 0, 170, 105), *fonts),
+    expectLooksLike(wb::gui::renderDrawing(drawing.database(), QSize(1000, 600), window(0, 0, 170, 105), *fonts),
                     "justification");
 }
 
@@ -150,7 +148,7 @@ TEST(GoldenImage, StrokeFallbackAndTrueType)
     drawing.addMText(R"({\fDejaVu Serif|b1|i0;Bold serif} and {\Fromans.shx;stroke} in MTEXT)", 0, -22, 2.5, 0, 1,
                      family);
     const auto fonts = testFonts();
-    expectLooksLike(wb::render::renderDrawing(drawing.database(), QSize(900, 400), window(-1, -27, 75, 3), *fonts),
+    expectLooksLike(wb::gui::renderDrawing(drawing.database(), QSize(900, 400), window(-1, -27, 75, 3), *fonts),
                     "stroke_fallback_truetype");
 }
 
@@ -171,8 +169,75 @@ TEST(GoldenImage, Codes)
     drawing.addMText(R"(\pxqc;Centred\Pparagraph)", 70, -26, 2.5, 30, 2, qpx);
     drawing.addCross(70, -26, 1);
     const auto fonts = testFonts();
-    expectLooksLike(wb::render::renderDrawing(drawing.database(), QSize(1000, 600), window(-2, -52, 110, 4), *fonts),
+    expectLooksLike(wb::gui::renderDrawing(drawing.database(), QSize(1000, 600), window(-2, -52, 110, 4), *fonts),
                     "codes");
+}
+
+QImage renderFixture(const DxfFixture& dxf, const QSize& size, const std::optional<wb::gui::Box>& shown)
+{
+    TempFolder folder;
+    auto loaded = wb::dxf::loadDrawing(folder.write("fixture.dxf", dxf.text()).string());
+    EXPECT_TRUE(loaded) << loaded.error().message;
+    if (!loaded)
+        return {};
+    const auto fonts = testFonts();
+    return wb::gui::renderDrawing(**loaded, size, shown, *fonts);
+}
+
+std::string n(double value) { return std::to_string(value); }
+
+// Colours 1 to 255 as filled squares, 16 to a row from the bottom left (index 0 left empty).
+TEST(GoldenImage, PaletteStrip)
+{
+    DxfFixture dxf;
+    dxf.layer("0", 7);
+    for (int index = 1; index <= 255; ++index) {
+        const double x = index % 16, y = index / 16;
+        dxf.entity({{0, "SOLID"}, {8, "0"}, {62, std::to_string(index)}, {10, n(x)}, {20, n(y)}, {11, n(x + 0.9)},
+                    {21, n(y)}, {12, n(x)}, {22, n(y + 0.9)}, {13, n(x + 0.9)}, {23, n(y + 0.9)}});
+    }
+    expectLooksLike(renderFixture(dxf, QSize(320, 320), window(0, 0, 16, 16)), "palette_strip");
+}
+
+// Each kind of linetype, one a row: dashes, dash-dot, dots, the pattern scaled by group 48 and
+// by $LTSCALE, one too fine to show (continuous), and a circle and a polyline that carry a pattern
+// round their corners.
+TEST(GoldenImage, Linetypes)
+{
+    DxfFixture dxf;
+    dxf.header("$LTSCALE", 40, "0.5");
+    dxf.linetype("DASHED", {12, -6});
+    dxf.linetype("DASHDOT", {12, -4, 0, -4});
+    dxf.linetype("DOT", {0, -3});
+    dxf.linetype("FINE", {0.02, -0.02});
+    dxf.layer("0", 7);
+    dxf.layer("HIDDEN", 1, "DASHED");
+    const char* rows[] = {"DASHED", "DASHDOT", "DOT", "FINE"};
+    for (int i = 0; i < 4; ++i)
+        dxf.entity(line("0", 0, 100 - 10 * i, 120, 100 - 10 * i, {{6, rows[i]}}));
+    dxf.entity(line("0", 0, 60, 120, 60, {{6, "DASHED"}, {48, "0.5"}}));
+    dxf.entity(line("HIDDEN", 0, 50, 120, 50));
+    dxf.entity({{0, "CIRCLE"}, {8, "0"}, {6, "DASHDOT"}, {10, "20"}, {20, "20"}, {30, "0"}, {40, "15"}});
+    dxf.entity({{0, "LWPOLYLINE"}, {8, "HIDDEN"}, {90, "4"}, {70, "1"}, {10, "50"}, {20, "5"}, {10, "110"}, {20, "5"},
+                {10, "110"}, {20, "35"}, {10, "50"}, {20, "35"}});
+    expectLooksLike(renderFixture(dxf, QSize(600, 520), window(-2, 0, 122, 104)), "linetypes");
+}
+
+// Lineweights from thin to 2 mm when the drawing shows them: the entity's own, its layer's, and
+// the default for the rest.
+TEST(GoldenImage, Lineweights)
+{
+    DxfFixture dxf;
+    dxf.header("$LWDISPLAY", 290, "1");
+    dxf.header("$LWDEFAULT", 370, "25");
+    dxf.layer("0", 7);
+    dxf.layer("HEAVY", 5, "CONTINUOUS", {{370, "100"}});
+    const int weights[] = {0, 25, 50, 70, 140, 211};
+    for (int i = 0; i < 6; ++i)
+        dxf.entity(line("0", 0, 60 - 10 * i, 100, 60 - 10 * i, {{370, std::to_string(weights[i])}}));
+    dxf.entity(line("HEAVY", 0, -10, 100, -10));
+    dxf.entity(line("0", 0, -20, 100, -20));
+    expectLooksLike(renderFixture(dxf, QSize(400, 360), window(-5, -25, 105, 65)), "lineweights");
 }
 
 // Drawings of the shared corpus, read by our DXF loader: justification marks, Cyrillic tables
@@ -181,7 +246,7 @@ TEST(GoldenImage, Codes)
 struct CorpusDrawing {
     const char* file;
     const char* name;
-    std::optional<wb::render::Box> window;
+    std::optional<wb::gui::Box> window;
 };
 
 class CorpusGoldenImage : public testing::TestWithParam<CorpusDrawing> {};
@@ -194,7 +259,7 @@ TEST_P(CorpusGoldenImage, LooksAsReviewed)
     auto loaded = wb::dxf::loadDrawing(drawing.string());
     ASSERT_TRUE(loaded) << loaded.error().message;
     const auto fonts = testFonts();
-    expectLooksLike(wb::render::renderDrawing(**loaded, QSize(1000, 700), GetParam().window, *fonts),
+    expectLooksLike(wb::gui::renderDrawing(**loaded, QSize(1000, 700), GetParam().window, *fonts),
                     std::string("corpus_") + GetParam().name);
 }
 

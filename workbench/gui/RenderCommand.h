@@ -1,7 +1,10 @@
-// zendry --render DRAWING -o OUT.png [--size WxH] [--window x1,y1,x2,y2]: the drawing's model
-// space drawn headless into a PNG, black on white; without a window, the whole of model space.
-// Messages about missing fonts go to standard error, one for each font.
+// zendry --render DRAWING -o OUT.png|OUT.pdf|OUT.svg [--size WxH] [--window x1,y1,x2,y2]
+// [--background white|black]: the drawing's model space drawn headless, by the same painter as
+// the window — into an image, or as vectors into a PDF or SVG page. Without a window, the whole
+// of model space; white unless the background says black. Messages about missing fonts go to
+// standard error, one for each font.
 #pragma once
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <filesystem>
@@ -12,16 +15,17 @@
 #include <vector>
 
 #include "host/dbmain.h"
-#include "workbench/render/Box.h"
+#include "workbench/gui/Graphics.h"
 #include "workbench/render/FontLibrary.h"
 
-namespace wb::render {
+namespace wb::gui {
 
 struct RenderOptions {
     std::string drawing;
     std::string output;
     QSize size{1920, 1080};
-    std::optional<Box> window;
+    std::optional<Box> window;  // drawing units
+    QColor background{Qt::white};
 };
 
 // The words after the program name; a message naming the bad word or value when they are wrong.
@@ -29,16 +33,16 @@ std::variant<RenderOptions, std::string> parseRenderOptions(const std::vector<st
 
 // Model space of `database` in an image of `size`; `window` in drawing units, else the extents.
 QImage renderDrawing(const AcDbDatabase& database, const QSize& size, const std::optional<Box>& window,
-                     FontLibrary& fonts);
+                     render::FontLibrary& fonts, const QColor& background = Qt::white);
 
 // The folders fonts are looked for in first, for a drawing in `drawingFolder` (the host's
 // support path); none when not given.
 using SupportFolders = std::function<std::vector<std::string>(const std::filesystem::path& drawingFolder)>;
 
-// The whole command: loads the drawing, draws it and writes the PNG (whole or not at all).
-// Returns the exit status: 0 done, 1 the drawing or the image failed, 2 bad arguments.
+// The whole command: loads the drawing, draws it and writes the file (whole or not at all).
+// Returns the exit status: 0 done, 1 the drawing or the output failed, 2 bad arguments.
 int renderCommand(const RenderOptions& options, const SupportFolders& supportFolders = {});
 // For main(): the command when the words ask for --render, else nullopt.
 std::optional<int> renderCommandLine(int argc, char** argv, const SupportFolders& supportFolders = {});
 
-}  // namespace wb::render
+}  // namespace wb::gui

@@ -1,26 +1,33 @@
-#include "workbench/render/RenderCommand.h"
+#include "workbench/gui/RenderCommand.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 
-#include "workbench/dxf/DrawingReader.h"
-#include "workbench/render/DrawingContext.h"
-#include "workbench/render/DrawingRenderer.h"
-#include "workbench/render/ViewWindow.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/editor/DrawingFiles.h"
+#include "workbench/gui/DrawingOutput.h"
+#include "workbench/gui/Scene.h"
 
-namespace wb::render {
+namespace wb::gui {
+
+using render::FontLibrary;
 
 namespace {
 
 constexpr int kMaxImageSide = 20000;
 
-const char* const kUsage = "usage: zendry --render DRAWING -o OUT.png [--size WxH] [--window x1,y1,x2,y2]\n";
+constexpr double MM_PER_PIXEL = 25.4 / 96.0;  // a page for PDF is as large as the image would be on a screen
+
+const char* const kUsage = "usage: zendry --render DRAWING -o OUT.png|OUT.pdf|OUT.svg [--size WxH] "
+                           "[--window x1,y1,x2,y2] [--background white|black]\n";
 
 std::optional<QSize> parseSize(const std::string& text)
 {
@@ -32,6 +39,23 @@ std::optional<QSize> parseSize(const std::string& text)
     if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide)
         return std::nullopt;
     return QSize(width, height);
+}
+
+std::optional<QColor> parseBackground(const std::string& text)
+{
+    if (text == "white")
+        return QColor(Qt::white);
+    if (text == "black")
+        return QColor(Qt::black);
+    return std::nullopt;
+}
+
+std::string extensionOf(const std::string& path)
+{
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
 }
 
 std::optional<Box> parseWindow(const std::string& text)
@@ -46,26 +70,21 @@ std::optional<Box> parseWindow(const std::string& text)
     char rest = 0;
     if (in >> rest || values[0] == values[2] || values[1] == values[3])
         return std::nullopt;
-    Box window;
-    window.add(QPointF(values[0], values[1]));
-    window.add(QPointF(values[2], values[3]));
-    return window;
+    return Box{{std::min(values[0], values[2]), std::min(values[1], values[3])},
+               {std::max(values[0], values[2]), std::max(values[1], values[3])}};
 }
 
-// The image written beside its final name first, so a failed write leaves no half image.
-bool saveWhole(const QImage& image, const std::string& path)
+// The output written beside its final name first, so a failed write leaves no half file.
+bool writeWhole(const std::string& path, const std::function<bool(const QString&)>& write)
 {
-    const std::filesystem::path target(path);
-    std::string format = target.extension().string();
-    format = format.empty() ? "png" : format.substr(1);
     const std::string temporary = path + ".part";
-    if (!image.save(QString::fromStdString(temporary), format.c_str())) {
+    if (!write(QString::fromStdString(temporary))) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         return false;
     }
     std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
+    std::filesystem::rename(temporary, path, ec);
     if (ec)
         std::filesystem::remove(temporary, ec);
     return !ec;
@@ -82,7 +101,7 @@ std::variant<RenderOptions, std::string> parseRenderOptions(const std::vector<st
         const bool hasValue = i + 1 < words.size();
         if (word == "--render") {
             render = true;
-        } else if (word == "-o" || word == "--size" || word == "--window") {
+        } else if (word == "-o" || word == "--size" || word == "--window" || word == "--background") {
             if (!hasValue)
                 return word + " needs a value";
             const std::string& value = words[++i];
@@ -93,6 +112,11 @@ std::variant<RenderOptions, std::string> parseRenderOptions(const std::vector<st
                 if (!size)
                     return "--size " + value + ": expected WIDTHxHEIGHT in pixels, 1 to " + std::to_string(kMaxImageSide);
                 options.size = *size;
+            } else if (word == "--background") {
+                const auto background = parseBackground(value);
+                if (!background)
+                    return "--background " + value + ": expected white or black";
+                options.background = *background;
             } else {
                 options.window = parseWindow(value);
                 if (!options.window)
@@ -111,42 +135,41 @@ std::variant<RenderOptions, std::string> parseRenderOptions(const std::vector<st
     if (options.drawing.empty())
         return std::string("no drawing given");
     if (options.output.empty())
-        return std::string("no output image given (-o OUT.png)");
+        return std::string("no output given (-o OUT.png, OUT.pdf or OUT.svg)");
     return options;
 }
 
 QImage renderDrawing(const AcDbDatabase& database, const QSize& size, const std::optional<Box>& window,
-                     FontLibrary& fonts)
+                     FontLibrary& fonts, const QColor& background)
 {
-    const DrawingContext context(database, fonts);
-    const ModelSpaceScene scene = collectModelSpace(context);
-    const Box shown = window ? *window : windowAround(scene.extents);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QTransform toDevice = fitWindow(shown, size);
-    // What the image shows, in drawing units (wider than the window along one axis).
-    const QTransform toDrawing = toDevice.inverted();
-    Box visible;
-    visible.add(toDrawing.map(QPointF(0, 0)));
-    visible.add(toDrawing.map(QPointF(size.width(), size.height())));
-    paintScene(painter, scene, toDevice, visible, Qt::black);
-    painter.end();
-    return image;
+    Scene scene;
+    scene.rebuild(database, database.impl().modelSpace(), &fonts);
+    return sceneImage(scene, outputWindow(scene, window), size, background);
 }
 
 int renderCommand(const RenderOptions& options, const SupportFolders& supportFolders)
 {
-    auto loaded = wb::dxf::loadDrawing(options.drawing);
+    std::string error;
+    const std::unique_ptr<AcDbDatabase> loaded = wb::editor::loadDrawing(options.drawing, error);
     if (!loaded) {
-        std::fprintf(stderr, "zendry --render: %s\n", loaded.error().message.c_str());
+        std::fprintf(stderr, "zendry --render: %s\n", error.c_str());
         return 1;
     }
     if (supportFolders)
         FontLibrary::shared().setSupportFolders(supportFolders(std::filesystem::absolute(options.drawing).parent_path()));
-    const QImage image = renderDrawing(**loaded, options.size, options.window, FontLibrary::shared());
-    if (!saveWhole(image, options.output)) {
+    Scene scene;
+    scene.rebuild(*loaded, loaded->impl().modelSpace());
+    const Box shown = outputWindow(scene, options.window);
+    const std::string extension = extensionOf(options.output);
+    const bool written = writeWhole(options.output, [&](const QString& path) {
+        if (extension == ".pdf")
+            return writeScenePdf(scene, shown, QSizeF(options.size) * MM_PER_PIXEL, path, options.background);
+        if (extension == ".svg")
+            return writeSceneSvg(scene, shown, options.size, path, options.background);
+        const std::string format = extension.empty() ? "png" : extension.substr(1);
+        return sceneImage(scene, shown, options.size, options.background).save(path, format.c_str());
+    });
+    if (!written) {
         std::fprintf(stderr, "zendry --render: %s cannot be written\n", options.output.c_str());
         return 1;
     }
@@ -172,4 +195,4 @@ std::optional<int> renderCommandLine(int argc, char** argv, const SupportFolders
     return renderCommand(std::get<RenderOptions>(parsed), supportFolders);
 }
 
-}  // namespace wb::render
+}  // namespace wb::gui
