@@ -49,9 +49,27 @@ struct TextGraphic {
     double height() const { return editor::length(corners[3] - corners[0]); }
 };
 
+// A hatch in world coordinates: the area it covers (loops filled by the even-odd rule, so that
+// its islands stay open) and the strokes of its pattern cut to that area.
+struct HatchGraphic {
+    struct Gradient {
+        bool spherical = false;
+        bool mirrored = false;
+        double angle = 0.0;
+        std::uint32_t first = 0, second = 0;  // 0xRRGGBB
+    };
+    std::vector<std::vector<Vec2>> area;
+    bool solid = false;
+    std::optional<Gradient> gradient;
+    std::vector<Vec2> dashes;  // from, to of each dash
+    std::vector<Vec2> dots;
+    double spacing = 0.0;      // between the closest lines of the pattern, in world units
+    bool tone = false;         // a pattern too dense to stroke, drawn as a tone of its colour
+};
+
 // From these counts of primitives on, the graphics are drawn in `style` (up to the next span).
 struct StyleSpan {
-    std::uint32_t polylines = 0, arcs = 0, dots = 0, texts = 0;
+    std::uint32_t polylines = 0, arcs = 0, dots = 0, texts = 0, hatches = 0;
     render::DrawStyle style;
 };
 
@@ -60,13 +78,14 @@ struct EntityGraphics {
     std::vector<ArcGraphic> arcs;
     std::vector<Vec2> dots;
     std::vector<TextGraphic> texts;
+    std::vector<HatchGraphic> hatches;
     std::vector<Vec2> grips;
     std::vector<StyleSpan> styles;  // none: all in the foreground colour
     std::optional<Box> box;
     // Drawn from its extents only: a type the view does not know how to draw.
     bool byExtents = false;
 
-    bool empty() const { return polylines.empty() && arcs.empty() && dots.empty() && texts.empty(); }
+    bool empty() const { return polylines.empty() && arcs.empty() && dots.empty() && texts.empty() && hatches.empty(); }
 };
 
 // The box of everything in the graphics as drawn, recomputed from the primitives (texts with

@@ -8,6 +8,7 @@
 #include "workbench/db/EntityOutline.h"
 #include "workbench/editor/EntityShapes.h"
 #include "workbench/gui/ForeignGraphics.h"
+#include "workbench/gui/HatchGraphics.h"
 #include "workbench/gui/HiddenLayers.h"
 #include "workbench/gui/TextGraphics.h"
 #include "workbench/render/DrawingStyles.h"
@@ -49,6 +50,8 @@ public:
         startSpan(style);
         if (addTextGraphics(m_out.graphics, id, *entity, inDefinition, toWorld, m_sources.text))
             return;
+        if (addHatchGraphics(m_out.graphics, m_db, *entity, toWorld))
+            return;
         if (const std::optional<db::EntityOutline> outline = db::outlineOf(*entity))
             addForeignGraphics(m_out.graphics, *outline, toWorld);
     }
@@ -67,11 +70,12 @@ private:
             return;
         const EntityGraphics& g = m_out.graphics;
         const StyleSpan span{static_cast<std::uint32_t>(g.polylines.size()), static_cast<std::uint32_t>(g.arcs.size()),
-                             static_cast<std::uint32_t>(g.dots.size()), static_cast<std::uint32_t>(g.texts.size()), style};
+                             static_cast<std::uint32_t>(g.dots.size()), static_cast<std::uint32_t>(g.texts.size()),
+                             static_cast<std::uint32_t>(g.hatches.size()), style};
         std::vector<StyleSpan>& spans = m_out.graphics.styles;
         const bool nothingSinceLast = !spans.empty() && spans.back().polylines == span.polylines &&
                                       spans.back().arcs == span.arcs && spans.back().dots == span.dots &&
-                                      spans.back().texts == span.texts;
+                                      spans.back().texts == span.texts && spans.back().hatches == span.hatches;
         if (nothingSinceLast)
             spans.back().style = style;
         else if (spans.empty() || !(spans.back().style == style))

@@ -57,7 +57,8 @@ void ScenePainter::paintStyled(QPainter& painter, const EntityGraphics& g, const
     if (!g.box)
         return;
     const Counts end{static_cast<std::uint32_t>(g.polylines.size()), static_cast<std::uint32_t>(g.arcs.size()),
-                     static_cast<std::uint32_t>(g.dots.size()), static_cast<std::uint32_t>(g.texts.size())};
+                     static_cast<std::uint32_t>(g.dots.size()), static_cast<std::uint32_t>(g.texts.size()),
+                     static_cast<std::uint32_t>(g.hatches.size())};
     const QRectF onScreen = m_mapping.boxToScreen(*g.box);
     if (onScreen.width() < 1.0 && onScreen.height() < 1.0) {
         useStyle(painter, g.styles.empty() ? render::DrawStyle{} : g.styles.front().style, colors);
@@ -67,16 +68,15 @@ void ScenePainter::paintStyled(QPainter& painter, const EntityGraphics& g, const
     }
     if (g.styles.empty()) {
         useStyle(painter, render::DrawStyle{}, colors);
-        paintRange(painter, g, {0, 0, 0, 0}, end);
+        paintRange(painter, g, {0, 0, 0, 0, 0}, end);
         return;
     }
     for (std::size_t i = 0; i < g.styles.size(); ++i) {
         const StyleSpan& span = g.styles[i];
-        const Counts to = i + 1 < g.styles.size()
-                              ? Counts{g.styles[i + 1].polylines, g.styles[i + 1].arcs, g.styles[i + 1].dots, g.styles[i + 1].texts}
-                              : end;
+        const StyleSpan* next = i + 1 < g.styles.size() ? &g.styles[i + 1] : nullptr;
+        const Counts to = next ? Counts{next->polylines, next->arcs, next->dots, next->texts, next->hatches} : end;
         useStyle(painter, span.style, colors);
-        paintRange(painter, g, {span.polylines, span.arcs, span.dots, span.texts}, to);
+        paintRange(painter, g, {span.polylines, span.arcs, span.dots, span.texts, span.hatches}, to);
     }
     m_dashes.clear();
 }
@@ -108,6 +108,9 @@ void ScenePainter::useStyle(QPainter& painter, const render::DrawStyle& style, c
 
 void ScenePainter::paintRange(QPainter& painter, const EntityGraphics& g, Counts from, Counts to)
 {
+    // Hatches first: what lies on them stays seen.
+    for (std::uint32_t i = from.hatches; i < to.hatches; ++i)
+        paintHatch(painter, g.hatches[i]);
     for (std::uint32_t i = from.polylines; i < to.polylines; ++i)
         paintPolyline(painter, g.polylines[i]);
     for (std::uint32_t i = from.arcs; i < to.arcs; ++i)
@@ -134,6 +137,12 @@ void ScenePainter::paintGraphics(QPainter& painter, const EntityGraphics& g)
         painter.drawPoint(m_mapping.toScreen(dot));
     for (const TextGraphic& text : g.texts)
         paintText(painter, text);
+    for (const HatchGraphic& hatch : g.hatches) {
+        const QBrush brush = painter.brush();
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(hatchArea(hatch));
+        painter.setBrush(brush);
+    }
 }
 
 void ScenePainter::paintPolyline(QPainter& painter, const PolylineGraphic& line)
@@ -188,6 +197,67 @@ void ScenePainter::paintArc(QPainter& painter, const ArcGraphic& arc)
         m_buffer[i] = m_mapping.toScreen({arc.center.x + arc.radius * std::cos(a), arc.center.y + arc.radius * std::sin(a)});
     }
     strokeBuffer(painter, false);
+}
+
+QPainterPath ScenePainter::hatchArea(const HatchGraphic& hatch) const
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const std::vector<Vec2>& loop : hatch.area) {
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(loop.size()));
+        for (const Vec2& p : loop)
+            polygon.push_back(m_mapping.toScreen(p));
+        path.addPolygon(polygon);
+        path.closeSubpath();
+    }
+    return path;
+}
+
+void ScenePainter::paintHatch(QPainter& painter, const HatchGraphic& hatch)
+{
+    const bool tone = !hatch.solid && (hatch.tone || hatch.spacing * m_mapping.scale < TONE_BELOW_PIXELS);
+    if (hatch.solid || tone) {
+        const QPainterPath area = hatchArea(hatch);
+        QColor colour = painter.pen().color();
+        if (hatch.gradient) {
+            const HatchGraphic::Gradient& g = *hatch.gradient;
+            const QColor first = QColor::fromRgb(static_cast<QRgb>(g.first)), second = QColor::fromRgb(static_cast<QRgb>(g.second));
+            const QRectF box = area.boundingRect();
+            if (g.spherical) {
+                QRadialGradient radial(box.center(), std::max(box.width(), box.height()) / 2.0);
+                radial.setColorAt(0.0, second);
+                radial.setColorAt(1.0, first);
+                painter.fillPath(area, radial);
+            } else {
+                // Along the angle (screen y runs down), across the whole box.
+                const QPointF along(std::cos(g.angle), -std::sin(g.angle));
+                const double reach = (std::fabs(along.x()) * box.width() + std::fabs(along.y()) * box.height()) / 2.0;
+                QLinearGradient linear(box.center() - along * reach, box.center() + along * reach);
+                linear.setColorAt(0.0, first);
+                if (g.mirrored) {
+                    linear.setColorAt(0.5, second);
+                    linear.setColorAt(1.0, first);
+                } else {
+                    linear.setColorAt(1.0, second);
+                }
+                painter.fillPath(area, linear);
+            }
+            return;
+        }
+        // A pattern too fine to tell its lines apart reads as a tone of its colour.
+        if (tone)
+            colour.setAlphaF(0.35);
+        painter.fillPath(area, colour);
+        return;
+    }
+    m_hatchLines.clear();
+    for (std::size_t i = 0; i + 1 < hatch.dashes.size(); i += 2)
+        m_hatchLines.emplace_back(m_mapping.toScreen(hatch.dashes[i]), m_mapping.toScreen(hatch.dashes[i + 1]));
+    if (!m_hatchLines.empty())
+        painter.drawLines(m_hatchLines.data(), static_cast<int>(m_hatchLines.size()));
+    for (const Vec2& dot : hatch.dots)
+        painter.drawPoint(m_mapping.toScreen(dot));
 }
 
 void ScenePainter::paintText(QPainter& painter, const TextGraphic& text)

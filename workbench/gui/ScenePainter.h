@@ -5,6 +5,7 @@
 // the renderer lays them out.
 #pragma once
 #include <QColor>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QRect>
 #include <QTransform>
@@ -31,6 +32,7 @@ class ScenePainter {
 public:
     static constexpr double GREEKED_BELOW_PIXELS = 4.0;
     static constexpr double CONTINUOUS_BELOW_PIXELS = 3.0;  // one repeat of a linetype's pattern
+    static constexpr double TONE_BELOW_PIXELS = 2.0;        // lines of a hatch pattern this close
 
     // The scene lays out the glyphs of texts drawn large enough to read.
     ScenePainter(const ViewMapping& mapping, const Scene& scene);
@@ -44,13 +46,16 @@ public:
 
 private:
     struct Counts {
-        std::uint32_t polylines, arcs, dots, texts;
+        std::uint32_t polylines, arcs, dots, texts, hatches;
     };
     void paintRange(QPainter& painter, const EntityGraphics& g, Counts from, Counts to);
     void useStyle(QPainter& painter, const render::DrawStyle& style, const DrawingColors& colors);
     void paintPolyline(QPainter& painter, const PolylineGraphic& line);
     void paintArc(QPainter& painter, const ArcGraphic& arc);
     void paintText(QPainter& painter, const TextGraphic& text);
+    void paintHatch(QPainter& painter, const HatchGraphic& hatch);
+    // The hatch's area as a path on the screen, islands open.
+    QPainterPath hatchArea(const HatchGraphic& hatch) const;
     // The buffer's points as a line, dashed when a pattern is in use.
     void strokeBuffer(QPainter& painter, bool closed);
 
@@ -60,6 +65,7 @@ private:
     QPolygonF m_buffer;
     std::vector<double> m_dashes;  // the pattern in use in pixels; empty: continuous
     render::DashedLine m_dashed;
+    std::vector<QLineF> m_hatchLines;
 };
 
 }  // namespace wb::gui

@@ -1,6 +1,7 @@
 #include "workbench/render/DrawingStyles.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 #include "workbench/db/Access.h"
@@ -78,7 +79,13 @@ std::optional<std::int64_t> headerInteger(const Document& doc, std::string_view 
 
 DrawingStyles::DrawingStyles(const AcDbDatabase& drawing) : m_drawing(drawing)
 {
-    const wb::dxf::DrawingSource* source = wb::dxf::sourceOf(drawing.impl());
+    readTables();
+    takeLayerStates();
+}
+
+void DrawingStyles::readTables()
+{
+    const wb::dxf::DrawingSource* source = wb::dxf::sourceOf(m_drawing.impl());
     if (!source)
         return;
     const Document& doc = source->document;
@@ -138,39 +145,44 @@ DrawingStyles::DrawingStyles(const AcDbDatabase& drawing) : m_drawing(drawing)
         }
 }
 
+void DrawingStyles::takeLayerStates()
+{
+    // The drawing's layer states are the layers as they are now (LAYER changes them); the file
+    // adds what they do not hold: a true colour, while the index beside it stands, and lineweights.
+    for (const auto& [name, state] : m_drawing.impl().layers().all()) {
+        Layer& layer = m_layers[folded(name)];
+        if (layer.colour.aci != state.colour)
+            layer.colour = {state.colour, {}};
+        layer.linetype = folded(state.linetype);
+    }
+}
+
 StatedStyle DrawingStyles::stated(const AcDbEntity& entity) const
 {
     StatedStyle style;
+    style.colour.aci = std::clamp(wb::db::Access::color(entity), 0, 256);
+    style.linetype = folded(wb::db::Access::linetype(entity));
+    if (const double scale = wb::db::Access::linetypeScale(entity); scale > 0.0 && std::isfinite(scale))
+        style.linetypeScale = scale;
+    if (const int weight = wb::db::Access::lineWeight(entity); weight >= LINEWEIGHT_DEFAULT && weight <= 211)
+        style.lineweight = weight;
+    // A true colour only the file holds; it stands while the index written beside it does.
     const wb::dxf::DrawingSource* source = wb::dxf::sourceOf(m_drawing.impl());
     const AcDbStub* stub = wb::db::Access::stub(entity);
     if (!source || !stub || stub->sourceRecord == UINT32_MAX)
         return style;
     const Document& doc = source->document;
+    std::optional<std::uint32_t> rgb;
+    int writtenIndex = Colour::BY_LAYER;
     commonTags(doc, doc.record(stub->sourceRecord), [&](int code, TagIndex i) {
-        switch (code) {
-        case 62:
-            if (const auto value = doc.integer(i); value && *value >= 0 && *value <= 256)
-                style.colour.aci = static_cast<int>(*value);
-            break;
-        case 420:
+        if (code == 420)
             if (const auto value = doc.integer(i))
-                style.colour.rgb = trueColour(*value);
-            break;
-        case 6:
-            style.linetype = folded(source->codec.decode(doc.value(i)));
-            break;
-        case 48:
-            if (const auto value = doc.real(i); value && *value > 0.0 && std::isfinite(*value))
-                style.linetypeScale = *value;
-            break;
-        case 370:
-            if (const auto value = doc.integer(i); value && *value >= LINEWEIGHT_DEFAULT && *value <= 211)
-                style.lineweight = static_cast<int>(*value);
-            break;
-        default:
-            break;
-        }
+                rgb = trueColour(*value);
+        if (code == 62)
+            writtenIndex = static_cast<int>(doc.integer(i).value_or(Colour::BY_LAYER));
     });
+    if (rgb && writtenIndex == style.colour.aci)
+        style.colour.rgb = rgb;
     settle(style.colour);
     return style;
 }

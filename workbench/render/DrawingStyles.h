@@ -1,8 +1,9 @@
 // How a drawing's entities look: colour, linetype and lineweight, as each entity states them
 // and as its layer, or the block reference it is drawn in, decide when it says "by layer" or
-// "by block". Layers and linetypes come from the drawing's tables, $LTSCALE and $LWDISPLAY from
-// its header; an entity's own properties from the record it was read from (a new entity is by
-// layer in everything).
+// "by block". Layers come from the drawing's layer states and its LAYER table (true colours,
+// lineweights), linetypes from its LTYPE table, $LTSCALE, $LWDEFAULT and $LWDISPLAY from its
+// header; an entity's colour, linetype, linetype scale and lineweight are its own fields, its true
+// colour the record it was read from holds.
 #pragma once
 #include <memory>
 #include <string>
@@ -62,6 +63,8 @@ private:
         int lineweight = LINEWEIGHT_DEFAULT;
     };
     const Layer& layer(const std::string& name) const;
+    void readTables();
+    void takeLayerStates();
 
     const AcDbDatabase& m_drawing;
     std::unordered_map<std::string, Layer> m_layers;                                   // by folded name

@@ -223,6 +223,46 @@ TEST(GoldenImage, Linetypes)
     expectLooksLike(renderFixture(dxf, QSize(600, 520), window(-2, 0, 122, 104)), "linetypes");
 }
 
+// A square of `side` at (x, y) holding a square island and, in that, a round one.
+DxfTags islandHatch(double x, double y, int style, const DxfTags& fill)
+{
+    DxfTags tags{{0, "HATCH"}, {8, "0"}, {62, "1"}, {10, "0"}, {20, "0"}, {30, "0"}, {210, "0"}, {220, "0"}, {230, "1"},
+                 {2, "TEST"}, {70, fill.empty() ? "1" : "0"}, {71, "0"}, {91, "3"}};
+    const auto square = [&](double left, double bottom, double side, int flags) {
+        tags.insert(tags.end(), {{92, std::to_string(flags)}, {72, "0"}, {73, "1"}, {93, "4"}});
+        for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {side, 0.0}, {side, side}, {0.0, side}})
+            tags.insert(tags.end(), {{10, n(left + dx)}, {20, n(bottom + dy)}});
+        tags.push_back({97, "0"});
+    };
+    square(x, y, 30, 3);
+    square(x + 7, y + 7, 16, 2);
+    // The round island as a full circle edge.
+    tags.insert(tags.end(), {{92, "0"}, {93, "1"}, {72, "2"}, {10, n(x + 15)}, {20, n(y + 15)}, {40, "4"}, {50, "0"},
+                             {51, "360"}, {73, "1"}, {97, "0"}, {75, std::to_string(style)}, {76, "1"}});
+    tags.insert(tags.end(), fill.begin(), fill.end());
+    tags.push_back({98, "0"});
+    return tags;
+}
+
+// Islands by the hatch style, left to right normal, outer and ignore: solid, then a pattern of
+// continuous lines at 45 degrees crossed by dashed ones at 135, then a gradient.
+TEST(GoldenImage, HatchIslandsPatternsAndGradient)
+{
+    DxfFixture dxf;
+    dxf.layer("0", 7);
+    const DxfTags pattern{{52, "0"}, {41, "1"}, {77, "0"}, {78, "2"},
+                          {53, "45"}, {43, "0"}, {44, "0"}, {45, "-1.414214"}, {46, "1.414214"}, {79, "0"},
+                          {53, "135"}, {43, "0"}, {44, "0"}, {45, "-2.828427"}, {46, "-2.828427"}, {79, "2"}, {49, "3"}, {49, "-1.5"}};
+    const DxfTags gradient{{450, "1"}, {451, "0"}, {452, "0"}, {453, "2"}, {460, "0"}, {461, "0"}, {463, "0"}, {63, "5"},
+                           {421, "255"}, {463, "1"}, {63, "2"}, {421, "16776960"}, {470, "LINEAR"}};
+    for (int style = 0; style < 3; ++style) {
+        dxf.entity(islandHatch(40 * style, 80, style, {}));
+        dxf.entity(islandHatch(40 * style, 40, style, pattern));
+    }
+    dxf.entity(islandHatch(40, 0, 0, gradient));
+    expectLooksLike(renderFixture(dxf, QSize(560, 560), window(-5, -5, 115, 115)), "hatches");
+}
+
 // Lineweights from thin to 2 mm when the drawing shows them: the entity's own, its layer's, and
 // the default for the rest.
 TEST(GoldenImage, Lineweights)
