@@ -12,9 +12,18 @@ void registerDrawingCommands(Host& host)
     builtins.add({"LINE", [h] { lineCommand(*h); }, true, false});
     builtins.add({"TEXT", [h] { textCommand(*h); }, true, false});
     builtins.add({"DTEXT", [h] { textCommand(*h); }, true, false});
-    // ERASE and MOVE work on the pick-first set when there is one: it must reach them.
+    // The editing commands work on the pick-first set when there is one: it must reach them.
     builtins.add({"ERASE", [h] { eraseCommand(*h); }, true, true});
     builtins.add({"MOVE", [h] { moveCommand(*h); }, true, true});
+    builtins.add({"COPY", [h] { copyCommand(*h); }, true, true});
+    builtins.add({"ROTATE", [h] { rotateCommand(*h); }, true, true});
+    builtins.add({"SCALE", [h] { scaleCommand(*h); }, true, true});
+    builtins.add({"MIRROR", [h] { mirrorCommand(*h); }, true, true});
+    builtins.add({"CIRCLE", [h] { circleCommand(*h); }, true, false});
+    builtins.add({"ARC", [h] { arcCommand(*h); }, true, false});
+    builtins.add({"POINT", [h] { pointCommand(*h); }, true, false});
+    builtins.add({"RECTANG", [h] { rectangCommand(*h); }, true, false});
+    builtins.add({"RECTANGLE", [h] { rectangCommand(*h); }, true, false});
     builtins.add({"STYLE", [h] { styleCommand(*h); }, true, false});
     builtins.add({"LAYER", [h] { layerCommand(*h); }, true, false});
 }

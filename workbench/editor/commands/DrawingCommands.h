@@ -1,7 +1,7 @@
-// The basic drawing commands of the host, enough to make a drawing by hand: LINE, TEXT (single
-// line), ERASE, MOVE, STYLE and LAYER (on, off, lock, unlock). They work in the current space and
-// the current UCS, answer from the command line like every other command, and each runs in its
-// own undo group.
+// The basic drawing commands of the host, enough to make a drawing by hand: LINE, CIRCLE, ARC,
+// POINT, RECTANG, TEXT (single line), ERASE, MOVE, COPY, ROTATE, SCALE, MIRROR, STYLE and LAYER.
+// They work in the current space and the current UCS, answer from the command line like every
+// other command, and each runs in its own undo group.
 #pragma once
 
 namespace wb::editor {
@@ -14,6 +14,14 @@ void lineCommand(Host& host);
 void textCommand(Host& host);
 void eraseCommand(Host& host);
 void moveCommand(Host& host);
+void copyCommand(Host& host);
+void rotateCommand(Host& host);
+void scaleCommand(Host& host);
+void mirrorCommand(Host& host);
+void circleCommand(Host& host);
+void arcCommand(Host& host);
+void pointCommand(Host& host);
+void rectangCommand(Host& host);
 void styleCommand(Host& host);
 void layerCommand(Host& host);
 
