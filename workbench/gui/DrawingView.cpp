@@ -1,11 +1,14 @@
 #include "workbench/gui/DrawingView.h"
 
+#include <QSettings>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
 
+#include "workbench/gui/DrawingOutput.h"
 #include "workbench/gui/Scene.h"
 
 namespace wb::gui {
@@ -33,7 +36,16 @@ DrawingView::DrawingView(QWidget* parent) : QWidget(parent)
     setCursor(Qt::BlankCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 150);
-    m_colors = {QColor(33, 40, 48), QColor(235, 235, 235), QColor(140, 140, 140)};
+    // Dark by default, as CAD users expect; the user's setting may ask for another background.
+    const QColor background(QSettings().value(QStringLiteral("view/background"), QStringLiteral("#212830")).toString());
+    m_colors = colorsOn(background.isValid() ? background : QColor(33, 40, 48));
+}
+
+void DrawingView::setLineweights(bool shown)
+{
+    // On the screen a lineweight is as wide as it would be on a sheet at the screen's resolution.
+    m_colors.lineweightScale = shown ? logicalDpiX() / 25.4 : 0.0;
+    redrawAll();
 }
 
 void DrawingView::setScene(const Scene* scene)
@@ -236,7 +248,8 @@ void DrawingView::paintHighlight(QPainter& painter)
             draw.paintGraphics(painter, item->graphics);
     if (m_highlighted.size() > static_cast<std::size_t>(GRIPS_UP_TO))
         return;
-    painter.setPen(QPen(Qt::white, 0.0));
+    // Outlined in the ink, so that grips stand out on a light background as on a dark one.
+    painter.setPen(QPen(m_colors.ink, 0.0));
     painter.setBrush(GRIP);
     for (AcDbObjectId id : m_highlighted)
         if (const Scene::Item* item = m_scene->find(id))

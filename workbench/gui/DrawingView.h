@@ -29,6 +29,9 @@ public:
 
     void setScene(const Scene* scene);
     void setColors(const DrawingColors& colors);
+    // Lineweights shown at their width (LWT), or every line one pixel wide.
+    void setLineweights(bool shown);
+    bool lineweightsShown() const { return m_colors.lineweightScale > 0.0; }
 
     // The view: its centre and the height of the world it shows.
     void setView(Vec2 center, double height);
@@ -39,6 +42,8 @@ public:
     // World ↔ device pixels of the kept image; screenMapping() in the widget's own pixels.
     ViewMapping mapping() const;
     ViewMapping screenMapping() const { return {m_center, scale(), size()}; }
+    // The part of the world the view shows.
+    Box shownWorld() const { return screenMapping().rectToWorld(QRectF(rect())); }
     void panByPixels(QPoint delta);
     void zoomAt(QPointF screen, double factor);
 

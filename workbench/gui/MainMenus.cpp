@@ -27,6 +27,9 @@ MainMenus::MainMenus(QMainWindow& window, editor::Host& host, MenuHandlers handl
     m_fileItems.push_back(file->addAction(tr("&Save"), QKeySequence::Save, [this] { m_handlers.save(); }));
     m_fileItems.push_back(file->addAction(tr("Save &As…"), QKeySequence::SaveAs, [this] { m_handlers.saveAs(); }));
     file->addSeparator();
+    m_fileItems.push_back(file->addAction(tr("&Print…"), QKeySequence::Print, [this] { m_handlers.print(); }));
+    m_fileItems.push_back(file->addAction(tr("Export to P&DF…"), [this] { m_handlers.exportPdf(); }));
+    file->addSeparator();
     file->addAction(tr("E&xit"), QKeySequence::Quit, [this] { m_handlers.exit(); });
 
     QMenu* edit = bar->addMenu(tr("&Edit"));

@@ -27,6 +27,8 @@ struct MenuHandlers {
     std::function<void(const QString&)> openRecent;
     std::function<void()> save;
     std::function<void()> saveAs;
+    std::function<void()> print;
+    std::function<void()> exportPdf;
     std::function<void()> exit;
     std::function<void()> about;
     std::function<QStringList()> recentFiles;

@@ -8,7 +8,8 @@
 namespace wb::gui {
 
 StatusBar::StatusBar(QWidget* parent)
-    : QStatusBar(parent), m_coordinates(new QLabel(this)), m_ortho(new QToolButton(this)), m_space(new QToolButton(this))
+    : QStatusBar(parent), m_coordinates(new QLabel(this)), m_ortho(new QToolButton(this)), m_space(new QToolButton(this)),
+      m_lineweights(new QToolButton(this))
 {
     setObjectName(QStringLiteral("statusBar"));
     m_coordinates->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -22,11 +23,18 @@ StatusBar::StatusBar(QWidget* parent)
     m_space->setCheckable(true);
     m_space->setAutoRaise(true);
     m_space->setObjectName(QStringLiteral("spaceToggle"));
+    m_lineweights->setText(tr("LWT"));
+    m_lineweights->setToolTip(tr("Show lineweights: lines as wide as they are drawn"));
+    m_lineweights->setCheckable(true);
+    m_lineweights->setAutoRaise(true);
+    m_lineweights->setObjectName(QStringLiteral("lineweightToggle"));
     setModelSpace(true);
     addWidget(m_coordinates);
     addPermanentWidget(m_ortho);
+    addPermanentWidget(m_lineweights);
     addPermanentWidget(m_space);
     connect(m_ortho, &QToolButton::toggled, this, &StatusBar::orthoToggled);
+    connect(m_lineweights, &QToolButton::toggled, this, &StatusBar::lineweightsToggled);
     connect(m_space, &QToolButton::clicked, this, [this](bool checked) {
         // The button shows the space; clicking asks for the other one, which arrives through setModelSpace.
         const QSignalBlocker quiet(m_space);
@@ -42,6 +50,12 @@ void StatusBar::setOrtho(bool on)
 {
     const QSignalBlocker quiet(m_ortho);
     m_ortho->setChecked(on);
+}
+
+void StatusBar::setLineweights(bool shown)
+{
+    const QSignalBlocker quiet(m_lineweights);
+    m_lineweights->setChecked(shown);
 }
 
 void StatusBar::setModelSpace(bool model)

@@ -16,16 +16,19 @@ public:
     void setCoordinates(const QString& text);
     void setOrtho(bool on);
     void setModelSpace(bool model);
+    void setLineweights(bool shown);
     QString coordinates() const;
 
 signals:
     void orthoToggled(bool on);
     void spaceToggled(bool model);
+    void lineweightsToggled(bool shown);
 
 private:
     QLabel* m_coordinates;
     QToolButton* m_ortho;
     QToolButton* m_space;
+    QToolButton* m_lineweights;
 };
 
 }  // namespace wb::gui

@@ -36,6 +36,7 @@
 #include "workbench/gui/LayersDock.h"
 #include "workbench/gui/MainMenus.h"
 #include "workbench/gui/RecentFiles.h"
+#include "workbench/gui/DrawingPrint.h"
 #include "workbench/gui/StatusBar.h"
 #include "workbench/gui/TextInSight.h"
 #include "workbench/gui/WindowSettings.h"
@@ -110,6 +111,8 @@ WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::
     };
     handlers.save = [this] { save(); };
     handlers.saveAs = [this] { saveAs(); };
+    handlers.print = [this] { printDrawing(&m_frame, m_scene, m_view->shownWorld()); };
+    handlers.exportPdf = [this] { exportPdf(&m_frame, m_scene, m_view->shownWorld(), m_path); };
     handlers.exit = [this] { m_frame.close(); };
     handlers.about = [this] { showAbout(); };
     handlers.recentFiles = [this] { return m_recent->list(); };
@@ -175,6 +178,7 @@ void WorkbenchWindow::connectView()
     connect(m_commandLine, &CommandLineWidget::lineEntered, this,
             [this](const QString& line) { m_input.enterLine(line.toStdString()); });
     connect(m_status, &StatusBar::orthoToggled, this, [this](bool) { toggleOrtho(); });
+    connect(m_status, &StatusBar::lineweightsToggled, m_view, &DrawingView::setLineweights);
     connect(m_status, &StatusBar::spaceToggled, this,
             [this](bool model) { typeCommand(model ? "_TILEMODE 1" : "_TILEMODE 0"); });
 }
@@ -192,15 +196,25 @@ bool WorkbenchWindow::atCommandPrompt() const
     return prompt && prompt->topLevel;
 }
 
+void WorkbenchWindow::showLineweights(bool shown)
+{
+    m_status->setLineweights(shown);
+    m_view->setLineweights(shown);
+}
+
 void WorkbenchWindow::refresh()
 {
-    if (&m_host.drawing() != m_drawing) {
+    const bool newDrawing = &m_host.drawing() != m_drawing;
+    if (newDrawing) {
         m_drawing = &m_host.drawing();
         m_path = QString::fromStdString(m_host.documents().current().path());
         m_savedRevision = m_host.drawing().impl().revision();
     }
     const AcDbObjectId spaceBefore = m_scene.space();
     const SceneChange change = m_sync.sync();
+    // The drawing's own LWDISPLAY when it is first shown; LWT switches it for the view.
+    if (newDrawing || !spaceBefore.isValid())
+        showLineweights(m_scene.lineweightsShown());
     if (!change.changed.empty())
         noteTextInHand(change.changed);
     if (change.everything) {

@@ -51,6 +51,7 @@ public:
     bool openDrawing(const QString& path);
     // Brings the scene, the view and the status up to date with the host.
     void refresh();
+    void showLineweights(bool shown);
     // A line typed into the command line as a menu does: a running command is cancelled first.
     void typeCommand(const std::string& line);
 
