@@ -14,7 +14,7 @@ void CZendryDlg::OnTextLineChange() {
   EscapeUnencodableCharacters(*m_editText);
   ApplyToEntity();
   if (m_wndToolBar != nullptr) m_wndToolBar->EnableButton(ID_UNDO, true);
-  if (m_pHistory != nullptr) m_pHistory->Record(TextLineText(*m_editText));
+  if (m_pHistory != nullptr) m_pHistory->Record(m_strText);  // the line as ApplyToEntity read it
 }
 
 void CZendryDlg::ApplyToEntity() {

@@ -9,6 +9,7 @@
 #include "dialog/control_id.h"
 #include "tools/cp1251_qstring.h"
 #include "tools/filter_edit.h"
+#include "tools/text_line_edit.h"
 
 namespace {
 
@@ -16,11 +17,8 @@ bool Has(const ControlTemplate& control, unsigned style) { return (control.style
 
 QWidget* CreateEdit(QWidget& dialog, const ControlTemplate& control) {
   if (Has(control, STYLE_MULTILINE)) {
-    auto* edit = new CFilterTextEdit(&dialog);
-    // The line scrolls sideways as it grows and never wraps; it shows no scroll bars.
-    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A line that scrolls sideways as it grows never wraps and shows no scroll bars.
+    auto* edit = Has(control, STYLE_AUTO_HSCROLL) ? new CTextLineEdit(&dialog) : new CFilterTextEdit(&dialog);
     edit->setTabChangesFocus(true);
     edit->setFrameShape(Has(control, STYLE_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
     return edit;

@@ -45,7 +45,7 @@ void CZendryDlg::CreateControls() {
   const DialogBaseUnits base = BaseUnitsOf(font());
   CreateTemplateControls(*this, panel, base);
 
-  m_editText = FindControl<CFilterTextEdit>(this, IDC_TEXT_LINE);
+  m_editText = FindControl<CTextLineEdit>(this, IDC_TEXT_LINE);
   m_comboStyle = FindControl<QComboBox>(this, IDC_STYLE);
   m_comboHeight = FindControl<QComboBox>(this, IDC_HEIGHT);
   m_comboWidth = FindControl<QComboBox>(this, IDC_WIDTH);

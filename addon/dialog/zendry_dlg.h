@@ -19,6 +19,7 @@
 #include "host/adui.h"
 #include "host/dbid.h"
 #include "tools/filter_edit.h"
+#include "tools/text_line_edit.h"
 #include "tools/text_history.h"
 #include "tools/tip_request.h"
 
@@ -162,7 +163,7 @@ class CZendryDlg : public CAcUiDialog {
   QComboBox* m_comboRotation = nullptr;
   QComboBox* m_comboOblique = nullptr;
   QComboBox* m_comboStyle = nullptr;
-  CFilterTextEdit* m_editText = nullptr;
+  CTextLineEdit* m_editText = nullptr;
   QPushButton* m_btnOffsetPick = nullptr;
 
   // Windows-1251 values exchanged with the controls.

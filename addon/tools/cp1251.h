@@ -31,6 +31,7 @@ constexpr char16_t Cp1251ToUnicode(unsigned char byte) {
 // The byte of a code point, or -1 when the code page has no such character.
 constexpr int UnicodeToCp1251(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<int>(codePoint);
+  if (codePoint >= 0x0410 && codePoint <= 0x044F) return 0xC0 + static_cast<int>(codePoint - 0x0410);  // А..я
   for (int i = 0; i < 128; ++i) {
     if (CP1251_HIGH_HALF[i] == codePoint) return 0x80 + i;
   }

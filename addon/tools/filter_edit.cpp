@@ -25,12 +25,18 @@ void CFilterEditOf<Edit>::SetAllowedChars(std::string list) {
 }
 
 template <class Edit>
+bool CFilterEditOf<Edit>::Permits(const QKeyEvent& event) const {
+  for (const char32_t typed : TypedChars(event)) {
+    if (!IsCharPermitted(m_allowed, typed)) return false;
+  }
+  return true;
+}
+
+template <class Edit>
 void CFilterEditOf<Edit>::keyPressEvent(QKeyEvent* event) {
-  for (const char32_t typed : TypedChars(*event)) {
-    if (!IsCharPermitted(m_allowed, typed)) {
-      event->accept();
-      return;
-    }
+  if (!Permits(*event)) {
+    event->accept();
+    return;
   }
   Edit::keyPressEvent(event);
 }

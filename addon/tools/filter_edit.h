@@ -24,6 +24,8 @@ class CFilterEditOf : public Edit {
   void SetAllowedChars(std::string list);
 
  protected:
+  // Whether every character the key types is in the list (a key that types nothing is).
+  bool Permits(const QKeyEvent& event) const;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 

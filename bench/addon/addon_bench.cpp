@@ -5,6 +5,7 @@
 // the drawing: the ratio of the two drawings is printed.
 #include <QApplication>
 #include <QTest>
+#include <QTextCursor>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -112,6 +113,43 @@ Result Measure(int entities) {
                 static_cast<double>(allocations) / SAMPLES};
 }
 
+// A line of `length` characters in words of five letters, as a long note or a pasted list.
+std::string LineOf(int length) {
+  std::string line;
+  for (int i = 0; i < length; ++i) line += (i % 6 == 5) ? ' ' : static_cast<char>('a' + (i * 7) % 26);
+  return line;
+}
+
+// Keystrokes at the end of a line of `length` characters, each until the text line has been
+// drawn again: the key through Qt, the change handler, the write into the TEXT and the pixels.
+Timing KeystrokeOnLine(int length) {
+  wb::editor::Host host;
+  CurrentText = CurrentTextRecord{};
+  CreateText("");
+  CZendryDlg panel(nullptr);
+  panel.show();
+  panel.activateWindow();
+  (void)QTest::qWaitForWindowActive(&panel);
+  panel.m_editText->setFocus();
+  const std::string line = LineOf(length);
+
+  std::vector<double> keystrokes;
+  for (int i = 0; i < WARM_UP + SAMPLES / 5; ++i) {
+    if (i % LINE_LENGTH == 0) {
+      ShowTextLineText(*panel.m_editText, line);
+      panel.m_editText->moveCursor(QTextCursor::End);
+    }
+    const char letter = static_cast<char>('a' + i % 26);
+    const double key = Micros([&] {
+      QTest::keyClick(panel.m_editText, letter);
+      panel.m_editText->repaint();
+    });
+    if (i >= WARM_UP) keystrokes.push_back(key);
+  }
+  panel.hide();
+  return Summarise(keystrokes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +173,14 @@ int main(int argc, char** argv) {
   std::printf("ratio 200,000 / 2,000: keystroke p99 %.2f, change handler p99 %.2f, UpdateToolState p99 %.2f\n",
               large.keystroke.p99 / small.keystroke.p99, large.changeHandler.p99 / small.changeHandler.p99,
               large.toolState.p99 / small.toolState.p99);
-  std::printf("target: keystroke p99 under 500 us on both drawings; UpdateToolState allocates nothing\n");
+  std::printf("target: keystroke p99 under 500 us on both drawings; UpdateToolState allocates nothing\n\n");
+
+  const Timing shortLine = KeystrokeOnLine(20);
+  const Timing longLine = KeystrokeOnLine(10000);
+  std::printf("keystroke at the end of a line, drawn, microseconds (median / 99th percentile)\n");
+  std::printf("%-22s %10.1f / %9.1f\n", "20 characters", shortLine.median, shortLine.p99);
+  std::printf("%-22s %10.1f / %9.1f\n", "10,000 characters", longLine.median, longLine.p99);
+  std::printf("ratio 10,000 / 20 characters: keystroke p99 %.2f (target: about 1, the line's length costs nothing)\n",
+              longLine.p99 / shortLine.p99);
   return 0;
 }
