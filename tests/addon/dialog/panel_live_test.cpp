@@ -239,6 +239,19 @@ TEST_F(PanelLive, StyleListIsTheDrawingsSortedAndAChosenStyleApplies) {
   EXPECT_NE(Peek<AcDbText>(id, [](const AcDbText& t) { return t.textStyle(); }), arial);
 }
 
+// A name typed with a character beyond the basic plane reaches the host as the escapes of its
+// two halves, which the host reads as that character: the style is found.
+TEST_F(PanelLive, AStyleNameBeyondTheBasicPlaneIsFoundWhenTyped) {
+  const AcDbObjectId smile = AddStyle("Smile\\U+D83D\\U+DE00", "romans.shx");
+  const AcDbObjectId id = NewLine();
+  CZendryDlg& panel = Open();
+  panel.m_comboStyle->lineEdit()->selectAll();
+  QTest::sendKeyEvent(QTest::Click, panel.m_comboStyle->lineEdit(), Qt::Key_unknown, QString::fromUtf8("Smile😀"),
+                      Qt::NoModifier);
+  QTest::keyClick(panel.m_editText, 'a');
+  EXPECT_EQ(Peek<AcDbText>(id, [](const AcDbText& t) { return t.textStyle(); }), smile);
+}
+
 TEST_F(PanelLive, TextLineFontIsBuiltOnceForAFaceAndKeptForAnShxStyle) {
   AddStyle("Arial", "arial.ttf", 0.0, 1.0, "Arial", 204);
   AddStyle("Shx", "txt.shx");
