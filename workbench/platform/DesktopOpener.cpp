@@ -41,8 +41,10 @@ OpenOutcome DesktopOpener::open(const OpenRequest& request)
     const std::string name = request.file.filename().string();
     const auto viewer = viewerFor(request.file);
     if (!viewer) {
-        const char* install = isHelpFile(request.file) ? "install xchm or kchmviewer" : "install xdg-utils";
-        return {OpenResult::NoViewer, "no viewer for " + name + ": " + install};
+        // The help file is the add-on's, asked for from its Russian panel: said in the panel's language.
+        if (isHelpFile(request.file))
+            return {OpenResult::NoViewer, "нет программы для просмотра справки " + name + ": установите xchm или kchmviewer"};
+        return {OpenResult::NoViewer, "no viewer for " + name + ": install xdg-utils"};
     }
     const QString file = QString::fromStdString(request.file.string());
     if (!QProcess::startDetached(QString::fromStdString(viewer->string()), QStringList{file}))

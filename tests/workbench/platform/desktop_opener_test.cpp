@@ -117,7 +117,7 @@ TEST_F(DesktopOpenerTest, WithoutAViewerItSaysWhatToInstall)
 {
     const OpenOutcome help = DesktopOpener().open({document("Zendry.chm"), nullptr, 1});
     EXPECT_EQ(help.result, OpenResult::NoViewer);
-    EXPECT_EQ(help.message, "no viewer for Zendry.chm: install xchm or kchmviewer");
+    EXPECT_EQ(help.message, "нет программы для просмотра справки Zendry.chm: установите xchm или kchmviewer");
 
     const OpenOutcome other = DesktopOpener().open({document("a.pdf"), nullptr, 1});
     EXPECT_EQ(other.result, OpenResult::NoViewer);
@@ -133,7 +133,7 @@ TEST_F(DesktopOpenerTest, TheShellCallReportsAMissingViewerToTheWorkbench)
     const HINSTANCE result = ShellExecuteA(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     setOpenFailureListener(nullptr);
     EXPECT_EQ(reinterpret_cast<INT_PTR>(result), SE_ERR_NOASSOC);
-    EXPECT_EQ(messages, std::vector<std::string>{"no viewer for Zendry.chm: install xchm or kchmviewer"});
+    EXPECT_EQ(messages, std::vector<std::string>{"нет программы для просмотра справки Zendry.chm: установите xchm или kchmviewer"});
 }
 
 TEST_F(DesktopOpenerTest, AViewerThatCannotRunIsAFailureNamingIt)
