@@ -5,6 +5,7 @@
 #include "workbench/db/Cp1251.h"
 #include "workbench/editor/Host.h"
 #include "workbench/editor/Prompts.h"
+#include "workbench/editor/SystemVariables.h"
 
 namespace {
 
@@ -57,11 +58,15 @@ int acedGetPoint(const ads_point base, const char* prompt, ads_point result)
     Host* host = Host::current();
     if (!host || !result)
         return RTERROR;
-    const AcGePoint3d from = base ? asPnt3d(base) : AcGePoint3d::kOrigin;
+    // The add-on's points are current-UCS coordinates in model space; in paper space they are
+    // measured from the origin (0, 0, 0), so a moved paper-space UCS is applied here.
+    const bool paperSpace = host->variables().integer("TILEMODE") == 0;
+    const auto toPrompt = [&](const AcGePoint3d& p) { return paperSpace ? host->prompts().toUcs(p) : p; };
+    const AcGePoint3d from = base ? toPrompt(asPnt3d(base)) : AcGePoint3d::kOrigin;
     AcGePoint3d point;
     const int status = host->prompts().getPoint(base ? &from : nullptr, promptText(prompt), point);
     if (status == RTNORM)
-        copyPoint(point, result);
+        copyPoint(paperSpace ? host->prompts().toWorld(point) : point, result);
     return status;
 }
 

@@ -23,19 +23,18 @@ AcDbObjectId currentSpace(Host& host)
 
 }  // namespace
 
+// The origin of the current space's UCS: UCSORG in model space, PUCSORG in paper space.
+AcGePoint3d Prompts::ucsOrigin() const { return m_host.variables().point("UCSORG"); }
+
 AcGePoint3d Prompts::toWorld(const AcGePoint3d& ucs) const
 {
-    if (m_host.variables().integer("TILEMODE") == 0)
-        return ucs;
-    const AcGePoint3d origin = m_host.drawing().ucsorg();
+    const AcGePoint3d origin = ucsOrigin();
     return {ucs.x + origin.x, ucs.y + origin.y, ucs.z + origin.z};
 }
 
 AcGePoint3d Prompts::toUcs(const AcGePoint3d& world) const
 {
-    if (m_host.variables().integer("TILEMODE") == 0)
-        return world;
-    const AcGePoint3d origin = m_host.drawing().ucsorg();
+    const AcGePoint3d origin = ucsOrigin();
     return {world.x - origin.x, world.y - origin.y, world.z - origin.z};
 }
 

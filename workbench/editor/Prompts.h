@@ -33,9 +33,11 @@ public:
 
     // The entity under the pick box at a UCS point of the current space.
     std::optional<Pick> pickAtUcsPoint(const AcGePoint3d& ucs) const;
-    // UCS ↔ world: only the UCS origin moves points, and only in model space.
+    // UCS ↔ world: only the origin of the current space's UCS moves points (UCSORG in model
+    // space, PUCSORG in paper space); its axes are not applied.
     AcGePoint3d toWorld(const AcGePoint3d& ucs) const;
     AcGePoint3d toUcs(const AcGePoint3d& world) const;
+    AcGePoint3d ucsOrigin() const;
 
 private:
     int pickHere(const AcGePoint3d& ucs, EntityPick& result);

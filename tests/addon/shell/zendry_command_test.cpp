@@ -64,6 +64,25 @@ TEST_F(ZendryCommand, APointMakesAnEmptyTextThereBeforeThePanelOpens) {
   EXPECT_EQ(m_input.Prompts().size(), 1u);
 }
 
+// With the UCS moved, the point typed at the prompt is where the text stands, in either space.
+TEST_F(ZendryCommand, TheNewTextStandsAtThePointGivenInAMovedUcs) {
+  struct Case {
+    int tileMode;
+    AcGePoint3d ucsOrigin;
+    AcGePoint3d at;  // world
+  };
+  for (const Case c : {Case{1, {10, 20, 0}, {11, 21, 0}}, Case{0, {100, 100, 0}, {101, 101, 0}}}) {
+    SCOPED_TRACE(c.tileMode);
+    SetVariable("TILEMODE", c.tileMode);
+    m_host.variables().put("UCSORG", c.ucsOrigin);
+    m_input.Type("1,1");
+    AcDbObjectId made;
+    Run([&](CZendryDlg&) { acdbGetObjectId(made, CurrentText.entityName); });
+    ASSERT_TRUE(m_panelOpened);
+    EXPECT_EQ(Peek<AcDbText>(made, [](const AcDbText& t) { return t.position(); }), c.at);
+  }
+}
+
 TEST_F(ZendryCommand, OnePreselectedTextOpensThePanelWithoutAPrompt) {
   const AcDbObjectId id = AddText("Only", {0, 0, 0});
   m_host.pickFirst().set({id});
