@@ -41,9 +41,9 @@ CommandLineWidget::CommandLineWidget(QWidget* parent)
     connect(m_input, &QLineEdit::returnPressed, this, &CommandLineWidget::submit);
 }
 
-void CommandLineWidget::appendTranscript(std::string_view utf8)
+void CommandLineWidget::appendTranscript(const QString& text)
 {
-    m_openLine += QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    m_openLine += text;
     const qsizetype lastBreak = m_openLine.lastIndexOf(QLatin1Char('\n'));
     if (lastBreak >= 0) {
         // appendPlainText starts a paragraph of its own: the lines go in without their last break.

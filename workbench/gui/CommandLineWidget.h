@@ -21,12 +21,12 @@ public:
 
     explicit CommandLineWidget(QWidget* parent = nullptr);
 
-    // Text written to the transcript (UTF-8): complete lines go to the history, the line still
-    // open (the waiting prompt) stands before the input.
-    void appendTranscript(std::string_view utf8);
+    // Text written to the transcript: complete lines go to the history, the line still open
+    // (the waiting prompt) stands before the input.
+    void appendTranscript(const QString& text);
     // A line of the window's own above the session (a hint for the user), not the transcript's.
     void appendNote(const QString& text);
-    // The prompt that waits for an answer (UTF-8 as the transcript has it; empty: none), shown
+    // The prompt that waits for an answer (as the transcript has it; empty: none), shown
     // before the input whenever the transcript's own line is empty.
     void setWaitingPrompt(const QString& prompt);
     void clearInput();

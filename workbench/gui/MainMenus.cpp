@@ -60,6 +60,7 @@ MainMenus::MainMenus(QMainWindow& window, editor::Host& host, MenuHandlers handl
     commandItem(format, tr("&UCS Origin"), "_UCS");
 
     QMenu* help = bar->addMenu(tr("&Help"));
+    help->addAction(tr("Zendry &Help"), QKeySequence::HelpContents, [this] { m_handlers.help(); });
     help->addAction(tr("&About Zendry"), [this] { m_handlers.about(); });
     m_helpMenu = help->menuAction();
     refreshApplicationMenus();

@@ -1,7 +1,8 @@
 // The window's menu bar: File (New, Open, Save, Save As, recent drawings, Exit), Edit (Undo and
 // Redo of whole commands), View (zoom, regenerate, model or paper space), Draw, Modify and Format
 // with the basic commands, one menu for each application that registered a default menu, and
-// Help. Items that stand for commands type them into the command line; file items call back.
+// Help (the workbench's own page, F1). Items that stand for commands type them into the command
+// line; file items call back.
 #pragma once
 #include <QObject>
 #include <QKeySequence>
@@ -31,6 +32,7 @@ struct MenuHandlers {
     std::function<void()> exportPdf;
     std::function<void()> exit;
     std::function<void()> about;
+    std::function<void()> help;
     std::function<QStringList()> recentFiles;
     std::function<void()> moduleItemChosen;  // an application's item ran: let its queued input run
 };

@@ -22,6 +22,7 @@
 #include "workbench/editor/DrawingFiles.h"
 #include "workbench/editor/DrawingView.h"
 #include "workbench/editor/EditorReactors.h"
+#include "workbench/editor/EmptyModelSpace.h"
 #include "workbench/editor/FontSupport.h"
 #include "workbench/editor/Host.h"
 #include "workbench/editor/PickFirst.h"
@@ -33,8 +34,11 @@
 #include "workbench/gui/ContextMenuPresenter.h"
 #include "workbench/gui/DrawingLoad.h"
 #include "workbench/gui/DrawingView.h"
+#include "workbench/gui/HelpPage.h"
+#include "workbench/gui/HostTexts.h"
 #include "workbench/gui/LayersDock.h"
 #include "workbench/gui/MainMenus.h"
+#include "workbench/gui/MainToolbar.h"
 #include "workbench/gui/RecentFiles.h"
 #include "workbench/gui/DrawingPrint.h"
 #include "workbench/gui/StatusBar.h"
@@ -97,9 +101,9 @@ WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::
     frame.addDockWidget(Qt::BottomDockWidgetArea, dock);
     frame.resizeDocks({dock}, {COMMAND_LINE_HEIGHT}, Qt::Vertical);
     frame.setStatusBar(m_status);
-    m_commandLine->appendNote(tr("Type a command below: CZD edits texts (or right-click a text), LINE and TEXT draw, "
-                                 "ERASE and MOVE change, U undoes. The middle button or the arrow keys pan, the wheel "
-                                 "zooms, F8 switches ORTHO."));
+    m_commandLine->appendNote(tr("Type a command below: CZD edits texts (or double-click or right-click a text), LINE "
+                                 "and TEXT draw, ERASE and MOVE change, U undoes. The middle button or the arrow keys "
+                                 "pan, the wheel zooms, F8 switches ORTHO, F1 opens the help."));
 
     MenuHandlers handlers;
     handlers.command = [this](const std::string& line) { typeCommand(line); };
@@ -117,6 +121,8 @@ WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::
     handlers.about = [this] { showAbout(); };
     handlers.recentFiles = [this] { return m_recent->list(); };
     handlers.moduleItemChosen = [this] { m_input.poke(); };
+    handlers.help = [this] { HelpPage::show(&m_frame); };
+    new MainToolbar(frame, handlers);
     m_menus = new MainMenus(frame, host, std::move(handlers));
     m_layers = new LayersDock(host, [this](const std::string& line) { typeCommand(line); }, &frame);
     frame.addDockWidget(Qt::RightDockWidgetArea, m_layers);
@@ -151,7 +157,10 @@ WorkbenchWindow::~WorkbenchWindow()
 
 void WorkbenchWindow::hookHost()
 {
-    m_host.transcript().setSink([this](std::string_view text) { m_commandLine->appendTranscript(text); });
+    m_host.transcript().setSink([this](std::string_view text) {
+        m_commandLine->appendTranscript(
+            HostTexts::translate(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+    });
     m_host.display().setRepaint([this] {
         refresh();
         m_view->repaint();
@@ -268,7 +277,7 @@ void WorkbenchWindow::promptChanged(const editor::Prompt* prompt)
     refresh();
     const bool atPrompt = prompt && prompt->topLevel;
     m_menus->setAtCommandPrompt(atPrompt);
-    m_commandLine->setWaitingPrompt(prompt ? QString::fromStdString(prompt->text) : QString());
+    m_commandLine->setWaitingPrompt(prompt ? HostTexts::translate(QString::fromStdString(prompt->text)) : QString());
     if (atPrompt) {
         m_textInHand = AcDbObjectId::kNull;
         takeBackFocus();
@@ -417,6 +426,9 @@ void WorkbenchWindow::drawingReplaced(const QString& path)
     m_savedRevision = m_host.drawing().impl().revision();
     m_selection.dropWindow();
     refresh();
+    // A drawing whose content is all in layouts or blocks would open on a blank view.
+    if (const auto note = editor::emptyModelSpaceNote(m_host.drawing().impl()))
+        m_host.transcript().block(*note + "\n");
 }
 
 bool WorkbenchWindow::save() { return m_path.isEmpty() ? saveAs() : saveTo(m_path); }

@@ -3,7 +3,9 @@
 // with a screenshot of the whole screen under BUILD/gui-screenshots/.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +22,8 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <functional>
@@ -232,6 +236,27 @@ TEST_F(WindowSession, FirstStartShowsANewDrawingAtTheCommandPrompt)
               EXPECT_TRUE(frame->windowTitle().startsWith(QStringLiteral("New drawing")));
               EXPECT_EQ(window->statusBar().findChild<QWidget*>(QStringLiteral("spaceToggle"))->property("text").toString(),
                         QStringLiteral("MODEL"));
+              auto* toolbar = frame->findChild<QToolBar*>(QStringLiteral("mainToolbar"));
+              ASSERT_NE(toolbar, nullptr);
+              QStringList buttons;
+              for (QAction* action : toolbar->actions())
+                  if (!action->isSeparator()) {
+                      buttons << action->objectName();
+                      EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+                  }
+              EXPECT_EQ(buttons.join(' '), QStringLiteral("newButton openButton saveButton undoButton redoButton lineButton "
+                                                          "textButton eraseButton moveButton zoomButton zendryButton"));
+              QTest::keyClick(commandInput(), Qt::Key_F1);
+          }},
+         {"the help page", [&] { return frame->findChild<QDialog*>(QStringLiteral("helpPage")) != nullptr; },
+          [&] {
+              auto* help = frame->findChild<QDialog*>(QStringLiteral("helpPage"));
+              EXPECT_TRUE(help->isVisible());
+              auto* text = help->findChild<QTextBrowser*>();
+              ASSERT_NE(text, nullptr);
+              EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("CZD")));
+              screenshot("02-help-page");
+              help->close();
           }}});
 }
 
