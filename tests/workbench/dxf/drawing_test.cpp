@@ -15,6 +15,7 @@
 
 #include "host/dbents.h"
 #include "host/dbsymtb.h"
+#include "tests/workbench/db/ModelSpace.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/Entities.h"
@@ -108,17 +109,7 @@ protected:
 
     // A TEXT appended to model space the way the add-on does it, through the host calls.
     static AcDbObjectId appendText(AcDbDatabase& db, const char* cp1251) {
-        AcDbBlockTable* table = nullptr;
-        EXPECT_EQ(db.getSymbolTable(table, AcDb::kForRead), Acad::eOk);
-        AcDbBlockTableRecord* model = nullptr;
-        EXPECT_EQ(table->getAt("*Model_Space", model, AcDb::kForWrite), Acad::eOk);
-        table->close();
-        auto* text = new AcDbText(AcGePoint3d(10, 20, 0), cp1251, AcDbObjectId::kNull, 2.5);
-        AcDbObjectId id;
-        EXPECT_EQ(model->appendAcDbEntity(id, text), Acad::eOk);
-        model->close();
-        text->close();
-        return id;
+        return appendToModelSpace(db, new AcDbText(AcGePoint3d(10, 20, 0), cp1251, AcDbObjectId::kNull, 2.5));
     }
 
     static std::string handleOf(AcDbDatabase& db, const AcDbObject* o) {

@@ -11,8 +11,9 @@
 
 #include "host/dbents.h"
 #include "host/dbsymtb.h"
-#include "workbench/db/ForeignEntity.h"
+#include "tests/workbench/db/ModelSpace.h"
 #include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/ForeignEntity.h"
 #include "workbench/dxf/DrawingReader.h"
 #include "workbench/dxf/DrawingWriter.h"
 
@@ -212,18 +213,6 @@ TEST_F(DxfSymbolTables, ANewTextStyleIsWrittenWithItsTableCountAndSavesAgainUnch
         EXPECT_FALSE((*reread)->impl().findRecord((*reread)->impl().textStyleTable(), "QPX").isNull());
         EXPECT_FALSE(id.isNull());
     }
-}
-
-void appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
-    AcDbBlockTable* table = nullptr;
-    ASSERT_EQ(db.getSymbolTable(table, AcDb::kForRead), Acad::eOk);
-    AcDbBlockTableRecord* model = nullptr;
-    ASSERT_EQ(table->getAt("*Model_Space", model, AcDb::kForWrite), Acad::eOk);
-    table->close();
-    AcDbObjectId id;
-    ASSERT_EQ(model->appendAcDbEntity(id, entity), Acad::eOk);
-    model->close();
-    entity->close();
 }
 
 void addBlock(AcDbDatabase& db) {

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "tests/workbench/db/ModelSpace.h"
 
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
@@ -108,15 +109,5 @@ AcDbObjectId EditorFixture::addDimension(AcDbObjectId into, AcDbObjectId block)
 
 AcDbObjectId EditorFixture::appendText(const AcGePoint3d& at, const char* cp1251, double height)
 {
-    AcDbBlockTable* table = nullptr;
-    EXPECT_EQ(drawing().getSymbolTable(table, AcDb::kForRead), Acad::eOk);
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(table->getAt("*Model_Space", space, AcDb::kForWrite), Acad::eOk);
-    auto* text = new AcDbText(at, cp1251, AcDbObjectId::kNull, height, 0.0);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, text), Acad::eOk);
-    text->close();
-    space->close();
-    table->close();
-    return id;
+    return appendToModelSpace(drawing(), new AcDbText(at, cp1251, AcDbObjectId::kNull, height, 0.0));
 }

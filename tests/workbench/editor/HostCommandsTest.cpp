@@ -5,6 +5,7 @@
 #include "host/acedads.h"
 #include "host/acutads.h"
 #include "host/rxregistry.h"
+#include "tests/workbench/db/ModelSpace.h"
 #include "workbench/editor/CommandLine.h"
 #include "workbench/editor/Display.h"
 #include "workbench/editor/DrawingDump.h"
@@ -89,15 +90,8 @@ TEST_F(HostCommands, UndoRestoresTheDrawingExactlyAndRedoReappliesIt)
         AcDbText::cast(entity)->setTextString("changed");
         AcDbText::cast(entity)->setHeight(9.0);
         entity->close();
-        AcDbBlockTable* table = nullptr;
-        acdbHostApplicationServices()->workingDatabase()->getSymbolTable(table, AcDb::kForRead);
-        AcDbBlockTableRecord* space = nullptr;
-        table->getAt("*Model_Space", space, AcDb::kForWrite);
-        auto* added = new AcDbText(AcGePoint3d(5, 5, 0), "added", AcDbObjectId::kNull, 0.0, 0.0);
-        space->appendAcDbEntity(added);
-        added->close();
-        space->close();
-        table->close();
+        appendToModelSpace(*acdbHostApplicationServices()->workingDatabase(),
+                           new AcDbText(AcGePoint3d(5, 5, 0), "added", AcDbObjectId::kNull, 0.0, 0.0));
     });
     const std::string before = wb::editor::dumpDrawing(drawing());
     type("EDIT");

@@ -6,6 +6,7 @@
 
 #include "TestDrawing.h"
 #include "TestFonts.h"
+#include "tests/workbench/db/ModelSpace.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/render/DimensionText.h"
@@ -29,14 +30,7 @@ protected:
     template <typename Entity>
     Entity* append(Entity* entity)
     {
-        AcDbBlockTable* table = nullptr;
-        drawing.database().getSymbolTable(table, AcDb::kForRead);
-        AcDbBlockTableRecord* space = nullptr;
-        table->getAt("*Model_Space", space, AcDb::kForWrite);
-        EXPECT_EQ(space->appendAcDbEntity(entity), Acad::eOk);
-        entity->close();
-        space->close();
-        table->close();
+        appendToModelSpace(drawing.database(), entity);
         return entity;
     }
 
