@@ -1,25 +1,18 @@
-// What picking and extents see of the drawing: the shapes of each entity in its block's
-// coordinates, and where a block reference puts its block.
+// What picking, extents, selection windows and snaps see of an entity of the drawing: its shapes
+// in its block's coordinates, geometry from the geometry model, text by the box the renderer
+// draws it in.
 #pragma once
 #include <vector>
 
-#include "workbench/editor/Geometry.h"
+#include "workbench/geom/Shape.h"
 
 class AcDbEntity;
-class AcDbBlockReference;
-
-namespace wb::db {
-class DatabaseImpl;
-}
 
 namespace wb::editor {
 
 // Shapes of an entity that is not a container (block references and dimensions with a block
-// are walked instead); text is the box the renderer draws it in. `inBlockDefinition`: an
-// attribute definition there shows only when constant, with its value.
-std::vector<Shape> leafShapes(const AcDbEntity& entity, bool inBlockDefinition);
-
-// The map from a reference's block coordinates to the coordinates the reference lives in.
-Affine2 referenceTransform(const AcDbBlockReference& reference, const db::DatabaseImpl& db);
+// are walked instead); text is the box the renderer draws it in, filled. `inBlockDefinition`:
+// an attribute definition there shows only when constant, with its value.
+std::vector<geom::Shape> leafShapes(const AcDbEntity& entity, bool inBlockDefinition);
 
 }  // namespace wb::editor

@@ -6,6 +6,8 @@
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/editor/EntityShapes.h"
+#include "workbench/geom/Placement.h"
+#include "workbench/geom/Shape.h"
 
 namespace wb::editor {
 namespace {
@@ -18,7 +20,7 @@ public:
     explicit Walker(const db::DatabaseImpl& db) : m_db(db) {}
 
     // Visits every shape of an entity in world coordinates; the visitor returns true to stop.
-    using Visit = std::function<bool(const Shape&, const Pick&)>;
+    using Visit = std::function<bool(const geom::Shape&, const Pick&)>;
 
     bool walkBlock(AcDbObjectId block, const Affine2& toWorld, bool inDefinition, int depth, const Visit& visit,
                    bool lastFirst) const
@@ -38,17 +40,19 @@ public:
         const auto* entity = AcDbEntity::cast(m_db.peek(id));
         if (!entity || depth > MAX_NESTING)
             return false;
-        // What a layer turned off hides can be neither seen nor picked.
-        if (m_db.layers().get(db::Access::layer(*entity)).hidden())
+        // What a layer turned off hides can be neither seen nor picked; inside a block, what is on
+        // layer 0 takes the layer of the reference, which was asked already.
+        const std::string& layer = db::Access::layer(*entity);
+        if (!(inDefinition && layer == "0") && m_db.layers().get(layer).hidden())
             return false;
         if (const auto* reference = AcDbBlockReference::cast(entity)) {
             // Attributes are drawn over the block.
             for (AcDbObjectId attribute : db::Access::attributes(*reference))
                 if (!m_db.isErased(attribute) && walkEntity(attribute, toWorld, inDefinition, depth, visit, lastFirst))
                     return true;
-            const Affine2 inner = referenceTransform(*reference, m_db).then(toWorld);
+            const Affine2 inner = geom::referenceTransform(*reference, m_db).then(toWorld);
             return walkBlock(reference->blockTableRecord(), inner, true, depth + 1,
-                             [&](const Shape& shape, const Pick& pick) {
+                             [&](const geom::Shape& shape, const Pick& pick) {
                                  Pick outer = pick;
                                  outer.containers.push_back(id);
                                  return visit(shape, outer);
@@ -56,23 +60,23 @@ public:
                              lastFirst);
         }
         if (const auto* dimension = AcDbDimension::cast(entity)) {
-            const Visit asDimension = [&](const Shape& shape, const Pick& pick) {
+            const Visit asDimension = [&](const geom::Shape& shape, const Pick& pick) {
                 return visit(shape, Pick{pick.entity, {id}, {}, toWorld});
             };
             if (m_db.isResident(dimension->dimBlockId()))
                 return walkBlock(dimension->dimBlockId(), toWorld, true, depth + 1, asDimension, lastFirst);
             // Without its block a dimension is its text; one that shows none, its text position.
-            std::vector<Shape> shapes = leafShapes(*dimension, inDefinition);
+            std::vector<geom::Shape> shapes = leafShapes(*dimension, inDefinition);
             if (shapes.empty()) {
                 const AcGePoint3d at = db::Access::textPosition(*dimension);
-                shapes.push_back(Shape{Shape::Kind::Dot, {{at.x, at.y}}, 0.0});
+                shapes.push_back(geom::Shape{{geom::Point{{at.x, at.y}}}, false});
             }
-            for (const Shape& shape : shapes)
+            for (const geom::Shape& shape : shapes)
                 if (visit(transformed(shape, toWorld), Pick{id, {}, {}, toWorld}))
                     return true;
             return false;
         }
-        for (const Shape& shape : leafShapes(*entity, inDefinition))
+        for (const geom::Shape& shape : leafShapes(*entity, inDefinition))
             if (visit(transformed(shape, toWorld), Pick{id, {}, {}, toWorld}))
                 return true;
         return false;
@@ -93,8 +97,8 @@ std::optional<Pick> pickAt(const db::DatabaseImpl& db, AcDbObjectId space, Vec2 
         if (db.isErased(*it))
             continue;
         walker.walkEntity(*it, Affine2{}, false, 0,
-                          [&](const Shape& shape, const Pick& pick) {
-                              if (distanceToShape(shape, world) > aperture)
+                          [&](const geom::Shape& shape, const Pick& pick) {
+                              if (geom::distanceTo(shape, world) > aperture)
                                   return false;
                               found = pick;
                               found->selectable = *it;
@@ -110,12 +114,35 @@ std::optional<Box> extentsOf(const db::DatabaseImpl& db, AcDbObjectId space)
     const Walker walker(db);
     std::optional<Box> box;
     walker.walkBlock(space, Affine2{}, false, 0,
-                     [&](const Shape& shape, const Pick&) {
-                         addToBox(box, shape);
+                     [&](const geom::Shape& shape, const Pick&) {
+                         geom::grow(box, geom::extentsOf(shape));
                          return false;
                      },
                      false);
     return box;
+}
+
+std::vector<AcDbObjectId> inWindow(const db::DatabaseImpl& db, AcDbObjectId space, const Box& window, bool crossing)
+{
+    const Walker walker(db);
+    std::vector<AcDbObjectId> out;
+    for (AcDbObjectId id : db.entitiesOf(space)) {
+        if (db.isErased(id))
+            continue;
+        bool any = false, outside = false;
+        walker.walkEntity(id, Affine2{}, false, 0,
+                          [&](const geom::Shape& shape, const Pick&) {
+                              if (crossing ? geom::touches(shape, window) : geom::liesInside(shape, window))
+                                  any = true;
+                              else
+                                  outside = true;
+                              return crossing ? any : outside;
+                          },
+                          false);
+        if (any && (crossing || !outside))
+            out.push_back(id);
+    }
+    return out;
 }
 
 }  // namespace wb::editor

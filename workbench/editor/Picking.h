@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/dbid.h"
-#include "workbench/editor/Geometry.h"
+#include "workbench/editor/View.h"
 
 namespace wb::db {
 class DatabaseImpl;
@@ -27,5 +27,9 @@ std::optional<Pick> pickAt(const db::DatabaseImpl& db, AcDbObjectId space, Vec2 
 
 // The box around everything in a space, when anything there has extents.
 std::optional<Box> extentsOf(const db::DatabaseImpl& db, AcDbObjectId space);
+
+// The entities of a space a window chooses: those wholly inside it, or crossing, also those it
+// touches. In drawing order.
+std::vector<AcDbObjectId> inWindow(const db::DatabaseImpl& db, AcDbObjectId space, const Box& window, bool crossing);
 
 }  // namespace wb::editor

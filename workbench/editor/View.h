@@ -4,9 +4,15 @@
 #pragma once
 #include <vector>
 
-#include "workbench/editor/Geometry.h"
+#include "workbench/geom/Affine.h"
+#include "workbench/geom/Box.h"
 
 namespace wb::editor {
+
+// The editor works in the plane of the geometry model.
+using geom::Affine2;
+using geom::Box;
+using geom::Vec2;
 
 struct ViewState {
     Vec2 center{210.0, 148.5};  // the metric sheet, 420 × 297

@@ -1,5 +1,6 @@
 // What the view draws of one entity of the space: lines, arcs, points and text lines in world
 // coordinates, with blocks already placed, plus the entity's grips and the box around it all.
+// The shapes they are painted from, kept beside them, are what hit tests measure.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,7 +10,10 @@
 
 #include "host/dbid.h"
 
-#include "workbench/editor/Geometry.h"
+#include "workbench/geom/Affine.h"
+#include "workbench/geom/Box.h"
+#include "workbench/geom/Curve.h"
+#include "workbench/geom/Shape.h"
 #include "workbench/render/DrawingStyles.h"
 
 namespace wb::render {
@@ -18,9 +22,9 @@ struct TextLayout;
 
 namespace wb::gui {
 
-using editor::Affine2;
-using editor::Box;
-using editor::Vec2;
+using geom::Affine2;
+using geom::Box;
+using geom::Vec2;
 
 struct PolylineGraphic {
     std::vector<Vec2> points;
@@ -29,12 +33,7 @@ struct PolylineGraphic {
 };
 
 // A circle when the sweep is a whole turn; the sweep is negative for a mirrored arc.
-struct ArcGraphic {
-    Vec2 center;
-    double radius = 0.0;
-    double start = 0.0;
-    double sweep = 0.0;
-};
+using ArcGraphic = geom::Arc;
 
 // A text entity (TEXT, ATTDEF, ATTRIB, MTEXT, a dimension's own text) as the renderer lays it
 // out: its box in the world, and the glyphs, laid out when the text is first drawn large enough
@@ -46,7 +45,7 @@ struct TextGraphic {
     std::array<Vec2, 4> corners;  // bottom-left, bottom-right, top-right, top-left of the text's box
     mutable std::shared_ptr<const render::TextLayout> layout;  // in world coordinates
 
-    double height() const { return editor::length(corners[3] - corners[0]); }
+    double height() const { return geom::length(corners[3] - corners[0]); }
 };
 
 // A hatch in world coordinates: the area it covers (loops filled by the even-odd rule, so that
@@ -79,6 +78,7 @@ struct EntityGraphics {
     std::vector<Vec2> dots;
     std::vector<TextGraphic> texts;
     std::vector<HatchGraphic> hatches;
+    std::vector<geom::Shape> shapes;  // in world coordinates; text as its filled box
     std::vector<Vec2> grips;
     std::vector<StyleSpan> styles;  // none: all in the foreground colour
     std::optional<Box> box;

@@ -5,11 +5,12 @@
 #include "host/dbents.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
-#include "workbench/db/EntityOutline.h"
-#include "workbench/editor/EntityShapes.h"
-#include "workbench/gui/ForeignGraphics.h"
+#include "workbench/geom/EntityGeometry.h"
+#include "workbench/geom/Grips.h"
+#include "workbench/geom/Placement.h"
 #include "workbench/gui/HatchGraphics.h"
 #include "workbench/gui/HiddenLayers.h"
+#include "workbench/gui/ShapeGraphics.h"
 #include "workbench/gui/TextGraphics.h"
 #include "workbench/render/DrawingStyles.h"
 
@@ -50,10 +51,16 @@ public:
         startSpan(style);
         if (addTextGraphics(m_out.graphics, id, *entity, inDefinition, toWorld, m_sources.text))
             return;
-        if (addHatchGraphics(m_out.graphics, m_db, *entity, toWorld))
+        const geom::EntityGeometry geometry = geom::geometryOf(*entity);
+        // A hatch is painted by its pattern; picks and windows meet its boundary.
+        if (addHatchGraphics(m_out.graphics, m_db, *entity, toWorld)) {
+            for (const geom::Shape& shape : geometry.shapes)
+                m_out.graphics.shapes.push_back(geom::transformed(shape, toWorld));
             return;
-        if (const std::optional<db::EntityOutline> outline = db::outlineOf(*entity))
-            addForeignGraphics(m_out.graphics, *outline, toWorld);
+        }
+        for (const geom::Shape& shape : geometry.shapes)
+            addShapeGraphics(m_out.graphics, geom::transformed(shape, toWorld));
+        m_out.graphics.byExtents = m_out.graphics.byExtents || geometry.byExtents;
     }
 
 private:
@@ -88,7 +95,7 @@ private:
             for (AcDbObjectId attribute : db::Access::attributes(*reference))
                 if (!m_db.isErased(attribute))
                     walk(attribute, toWorld, inDefinition, depth);
-            block(reference->blockTableRecord(), editor::referenceTransform(*reference, m_db).then(toWorld), depth + 1);
+            block(reference->blockTableRecord(), geom::referenceTransform(*reference, m_db).then(toWorld), depth + 1);
             return;
         }
         const auto& dimension = static_cast<const AcDbDimension&>(entity);
@@ -100,7 +107,7 @@ private:
         const std::size_t before = m_out.graphics.texts.size();
         if (!addTextGraphics(m_out.graphics, id, entity, inDefinition, toWorld, m_sources.text) ||
             m_out.graphics.texts.size() == before)
-            m_out.graphics.dots.push_back(toWorld.apply(textPosition(dimension)));
+            addShapeGraphics(m_out.graphics, geom::Shape{{geom::Point{toWorld.apply(textPosition(dimension))}}, false});
     }
 
     static Vec2 textPosition(const AcDbDimension& dimension)
@@ -124,26 +131,15 @@ private:
     const Container* m_container = nullptr;
 };
 
-// A container is grabbed where it is placed, not at the grips of what it holds.
-std::vector<Vec2> containerGrips(const AcDbEntity& entity)
-{
-    if (const auto* reference = AcDbBlockReference::cast(&entity))
-        return {{reference->position().x, reference->position().y}};
-    if (const auto* dimension = AcDbDimension::cast(&entity)) {
-        const AcGePoint3d at = db::Access::textPosition(*dimension);
-        return {{at.x, at.y}};
-    }
-    return {};
-}
-
 }  // namespace
 
 BuiltGraphics buildGraphics(const db::DatabaseImpl& db, AcDbObjectId entity, const GraphicsSources& sources)
 {
     BuiltGraphics out;
     Builder(db, sources, out).walk(entity, Affine2{}, false, 0);
-    if (const auto* e = AcDbEntity::cast(db.peek(entity)); e && (AcDbBlockReference::cast(e) || AcDbDimension::cast(e)))
-        out.graphics.grips = containerGrips(*e);
+    // The entity lies in its space, whose coordinates are the world's.
+    if (const auto* e = AcDbEntity::cast(db.peek(entity)))
+        out.graphics.grips = geom::gripsOf(*e);
     out.graphics.box = boxOf(out.graphics);
     return out;
 }

@@ -6,8 +6,8 @@
 namespace wb::gui {
 namespace {
 
-using editor::Box;
-using editor::Vec2;
+using geom::Box;
+using geom::Vec2;
 
 bool meets(const Box& a, const Box& b)
 {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "workbench/editor/Geometry.h"
+#include "workbench/geom/Box.h"
 
 namespace wb::gui {
 
@@ -15,12 +15,12 @@ public:
     using Item = std::uint32_t;
 
     // Lays the tree out over `bounds` and forgets every item.
-    void reset(const editor::Box& bounds);
-    void insert(Item item, const editor::Box& box);
+    void reset(const geom::Box& bounds);
+    void insert(Item item, const geom::Box& box);
     void remove(Item item);
     bool contains(Item item) const { return item < m_cellOf.size() && m_cellOf[item] != NOT_HELD; }
     // Appends the items whose boxes meet `region` (in no particular order).
-    void query(const editor::Box& region, std::vector<Item>& out) const;
+    void query(const geom::Box& region, std::vector<Item>& out) const;
     std::size_t size() const { return m_count; }
 
 private:
@@ -30,23 +30,23 @@ private:
     static constexpr int MAX_DEPTH = 20;
 
     struct Cell {
-        editor::Vec2 center;
+        geom::Vec2 center;
         double half = 0.0;  // half the side of the cell's own square; items may reach twice as far
         int depth = 0;
         std::int32_t firstChild = -1;
         std::vector<Item> items;
     };
 
-    std::int32_t cellFor(const editor::Box& box);
+    std::int32_t cellFor(const geom::Box& box);
     void split(std::int32_t cell);
-    static int quadrant(const Cell& cell, editor::Vec2 p);
+    static int quadrant(const Cell& cell, geom::Vec2 p);
     void place(Item item, std::int32_t cell);
     void unplace(Item item);
-    void queryCell(std::int32_t cell, const editor::Box& region, std::vector<Item>& out) const;
+    void queryCell(std::int32_t cell, const geom::Box& region, std::vector<Item>& out) const;
 
     std::vector<Cell> m_cells;
     std::vector<Item> m_outside;
-    std::vector<editor::Box> m_boxes;     // by item
+    std::vector<geom::Box> m_boxes;     // by item
     std::vector<std::int32_t> m_cellOf;   // by item
     std::size_t m_count = 0;
 };

@@ -8,16 +8,6 @@ namespace {
 
 Vec2 asVec(const QPointF& p) { return {p.x(), p.y()}; }
 
-// Where the user grabs a text: its insertion point.
-Vec2 insertionPoint(const AcDbEntity& entity)
-{
-    if (const auto* mtext = AcDbMText::cast(&entity))
-        return {mtext->location().x, mtext->location().y};
-    if (const auto* text = AcDbText::cast(&entity))
-        return {text->position().x, text->position().y};
-    return {};
-}
-
 }  // namespace
 
 bool addTextGraphics(EntityGraphics& out, AcDbObjectId id, const AcDbEntity& entity, bool inBlockDefinition,
@@ -37,9 +27,8 @@ bool addTextGraphics(EntityGraphics& out, AcDbObjectId id, const AcDbEntity& ent
     TextGraphic text{id, showsValue, toWorld, {}, {}};
     for (std::size_t i = 0; i < 4; ++i)
         text.corners[i] = toWorld.apply(asVec(layout->box.corners[i]));
+    out.shapes.push_back(geom::outline({text.corners.begin(), text.corners.end()}, true));
     out.texts.push_back(std::move(text));
-    if (isText)
-        out.grips.push_back(toWorld.apply(insertionPoint(entity)));
     return true;
 }
 

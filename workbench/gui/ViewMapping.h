@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <QSize>
 
-#include "workbench/editor/Geometry.h"
+#include "workbench/editor/View.h"
 
 namespace wb::gui {
 

@@ -9,6 +9,8 @@
 #include "host/acedads.h"
 #include "host/acutads.h"
 #include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/ForeignEntity.h"
+#include "workbench/editor/Picking.h"
 #include "workbench/editor/SystemVariables.h"
 #include "workbench/render/TextExtents.h"
 
@@ -240,4 +242,44 @@ TEST_F(Picks, EntitiesOnALayerTurnedOffCannotBePicked)
     EXPECT_EQ(errnoValue(), 7);
     host.drawing().impl().layers().set("0", wb::db::LayerState{});
     EXPECT_EQ(nentsel("11,11").status, RTNORM);
+}
+
+// An arc is where it is drawn, not the whole circle it lies on; a bulged polyline bends where
+// its bulges say, for picks, extents and selection windows alike.
+TEST_F(Picks, ArcsAndBulgedPolylinesCountWhereTheyAreDrawn)
+{
+    auto* arc = new wb::db::ForeignEntity("ARC");
+    arc->points() = {{0, 0, 0}};
+    arc->radius = 10.0;
+    arc->startAngle = 0.0;
+    arc->endAngle = std::acos(-1.0) / 2.0;  // the quarter in the first quadrant
+    const AcDbObjectId arcId = addEntity(modelSpace(), arc);
+    auto* polyline = new wb::db::ForeignEntity("LWPOLYLINE");
+    polyline->points() = {{100, 0, 0}, {120, 0, 0}};
+    polyline->bulges = {1.0};  // a half circle, counter-clockwise from the first vertex: below the chord
+    const AcDbObjectId polylineId = addEntity(modelSpace(), polyline);
+    const wb::db::DatabaseImpl& db = drawing().impl();
+
+    const auto pickAt = [&](wb::geom::Vec2 p) { return wb::editor::pickAt(db, modelSpace(), p, 0.5); };
+    ASSERT_TRUE(pickAt({0, 10}));
+    EXPECT_EQ(pickAt({0, 10})->entity, arcId);
+    EXPECT_FALSE(pickAt({-10, 0})) << "the rest of the circle is not the arc";
+    EXPECT_FALSE(pickAt({0, -10}));
+    ASSERT_TRUE(pickAt({110, -10}));
+    EXPECT_EQ(pickAt({110, -10})->entity, polylineId);
+    EXPECT_FALSE(pickAt({110, 0})) << "the chord is not the polyline";
+
+    const auto box = wb::editor::extentsOf(db, modelSpace());
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->min.x, 0.0, 1e-9);
+    EXPECT_NEAR(box->min.y, -10.0, 1e-9);
+    EXPECT_NEAR(box->max.x, 120.0, 1e-9);
+    EXPECT_NEAR(box->max.y, 10.0, 1e-9);
+
+    // A window over the arc's box but inside the circle away from the arc touches nothing.
+    EXPECT_TRUE(wb::editor::inWindow(db, modelSpace(), {{1, 1}, {5, 5}}, true).empty());
+    EXPECT_EQ(wb::editor::inWindow(db, modelSpace(), {{5, 5}, {9, 9}}, true), std::vector<AcDbObjectId>{arcId});
+    EXPECT_EQ(wb::editor::inWindow(db, modelSpace(), {{99, -11}, {121, 1}}, false), std::vector<AcDbObjectId>{polylineId});
+    EXPECT_TRUE(wb::editor::inWindow(db, modelSpace(), {{99, -9}, {121, 1}}, false).empty())
+        << "the bulge reaches below the window";
 }

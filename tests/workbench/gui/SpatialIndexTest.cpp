@@ -9,7 +9,7 @@
 
 #include "workbench/gui/SpatialIndex.h"
 
-using wb::editor::Box;
+using wb::geom::Box;
 using wb::gui::SpatialIndex;
 
 namespace {

@@ -9,16 +9,12 @@
 #include "workbench/editor/CommandLine.h"
 #include "workbench/editor/Host.h"
 #include "workbench/editor/PickFirst.h"
+#include "workbench/editor/Picking.h"
 #include "workbench/editor/PointPrompt.h"
 #include "workbench/editor/Prompts.h"
 #include "workbench/editor/SystemVariables.h"
 #include "workbench/editor/Transcript.h"
 #include "workbench/editor/commands/CurrentSpace.h"
-#include "workbench/gui/GraphicsBuilder.h"
-#include "workbench/gui/GraphicsHitTest.h"
-#include "workbench/gui/HiddenLayers.h"
-#include "workbench/render/DrawingContext.h"
-#include "workbench/render/FontLibrary.h"
 
 namespace wb::editor {
 namespace {
@@ -38,16 +34,7 @@ std::vector<AcDbObjectId> inWindow(Host& host, const AcGePoint3d& firstUcs, cons
     const AcGePoint3d a = host.prompts().toWorld(firstUcs), b = host.prompts().toWorld(secondUcs);
     const Box window{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     const bool crossing = secondUcs.x < firstUcs.x;
-    const db::DatabaseImpl& db = host.drawing().impl();
-    const gui::HiddenLayers hidden(db.layers());
-    const render::DrawingContext text(host.drawing(), render::FontLibrary::shared());
-    std::vector<AcDbObjectId> out;
-    for (AcDbObjectId id : liveEntitiesOfSpace(host)) {
-        const gui::EntityGraphics graphics = gui::buildGraphics(db, id, gui::GraphicsSources{hidden, text}).graphics;
-        if (crossing ? gui::touches(graphics, window) : gui::liesInside(graphics, window))
-            out.push_back(id);
-    }
-    return out;
+    return editor::inWindow(host.drawing().impl(), currentSpaceOf(host), window, crossing);
 }
 
 void addFound(Host& host, std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& found)
