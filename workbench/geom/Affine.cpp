@@ -33,16 +33,6 @@ Affine2 Affine2::then(const Affine2& o) const
             o.a * tx + o.b * ty + o.tx, o.c * tx + o.d * ty + o.ty};
 }
 
-std::optional<Affine2> Affine2::inverse() const
-{
-    const double det = determinant();
-    if (!std::isfinite(det) || std::fabs(det) < 1e-300)
-        return std::nullopt;
-    const Affine2 inv{d / det, -b / det, -c / det, a / det, 0.0, 0.0};
-    const Vec2 shift = inv.apply({tx, ty});
-    return Affine2{inv.a, inv.b, inv.c, inv.d, -shift.x, -shift.y};
-}
-
 bool Affine2::keepsCirclesRound() const
 {
     const double lx = std::hypot(a, c), ly = std::hypot(b, d);
@@ -51,13 +41,6 @@ bool Affine2::keepsCirclesRound() const
 }
 
 double Affine2::uniformScale() const { return std::hypot(a, c); }
-
-double Affine2::minStretch() const
-{
-    const double trace = a * a + b * b + c * c + d * d;
-    const double det = determinant();
-    return std::sqrt(std::max(0.0, (trace - std::sqrt(std::max(0.0, trace * trace - 4.0 * det * det))) / 2.0));
-}
 
 Affine3 Affine3::fromPlanar(const Affine2& p)
 {

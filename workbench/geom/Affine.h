@@ -2,8 +2,6 @@
 // turning, scaling and mirroring entities, which keep their elevation). Maps compose with
 // `then`: a.then(b) is a first, then b.
 #pragma once
-#include <optional>
-
 #include "workbench/geom/Vector.h"
 
 namespace wb::geom {
@@ -24,15 +22,12 @@ struct Affine2 {
     // Directions move without the translation.
     Vec2 applyLinear(Vec2 v) const { return {a * v.x + b * v.y, c * v.x + d * v.y}; }
     Affine2 then(const Affine2& outer) const;
-    std::optional<Affine2> inverse() const;
     double determinant() const { return a * d - b * c; }
     bool mirrors() const { return determinant() < 0.0; }
     // Circles stay circles: the columns are perpendicular and of one length.
     bool keepsCirclesRound() const;
     // The stretch of a map that keeps circles round (its columns' length).
     double uniformScale() const;
-    // The least stretch of the map: a distance d in its source is at least d·minStretch() here.
-    double minStretch() const;
 };
 
 // p' = M·p + t, M row-major.

@@ -203,13 +203,8 @@ TEST(Transform, CurvesFollowTheMapPointForPoint)
     EXPECT_TRUE(std::holds_alternative<Ellipse>(transformed(Arc{{0, 0}, 1.0, 0.0, 1.0}, maps[3])));
 }
 
-TEST(Affine, InverseUndoesAndSingularMapsHaveNone)
+TEST(Affine, MirrorsAndMapsLiftedIntoSpace)
 {
-    const Affine2 map = Affine2::rotation(1.1, {2, 3}).then(Affine2::scaling(2.0, 0.5));
-    const auto inverse = map.inverse();
-    ASSERT_TRUE(inverse);
-    EXPECT_TRUE(near(inverse->apply(map.apply({7, -2})), {7, -2}, 1e-12));
-    EXPECT_FALSE(Affine2::scaling(0.0, 1.0).inverse());
     EXPECT_TRUE(Affine2::mirror({0, 0}, {0, 1}).mirrors());
     EXPECT_TRUE(near(Affine2::mirror({1, 0}, {1, 5}).apply({3, 2}), {-1, 2}));
     const Affine3 lifted = Affine3::fromPlanar(Affine2::rotation(PI / 2.0)).then(Affine3::translation({1, 1, 5}));
