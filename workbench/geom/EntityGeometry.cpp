@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "workbench/db/Entities.h"
 #include "workbench/db/EntityOutline.h"
 
 namespace wb::geom {
@@ -26,6 +27,29 @@ Arc arcOf(const db::EntityOutline& e, Vec2 center)
     if (sweep <= 0.0)
         sweep += TURN;
     return Arc{center, e.radius, e.startAngle, sweep};
+}
+
+// An ELLIPSE lies in the plane of its major axis and the minor axis a quarter turn
+// counter-clockwise from it; its parameters run counter-clockwise from start to end.
+Ellipse ellipseOf(const AcDbEllipse& e)
+{
+    const Vec2 major{e.majorAxis().x, e.majorAxis().y};
+    double sweep = std::fmod(e.endParam() - e.startParam(), TURN);
+    if (sweep <= 1e-12)
+        sweep += TURN;
+    return Ellipse{{e.center().x, e.center().y}, major, perpendicular(major) * e.radiusRatio(), e.startParam(), sweep};
+}
+
+Spline splineOf(const AcDbSpline& s)
+{
+    Spline out;
+    out.degree = s.degree();
+    out.knots = s.knots();
+    out.weights = s.weights();
+    out.control = flat(s.controlPoints());
+    out.fit = flat(s.fitPoints());
+    out.closed = (s.flags() & 1) != 0;
+    return out;
 }
 
 EntityGeometry byExtents(const std::vector<Vec2>& points)
@@ -57,6 +81,9 @@ EntityGeometry foreignGeometry(const db::EntityOutline& entity)
         return {{outline({points[0], points[1], points[3], points[2]}, true)}};
     if (type == "3DFACE" && points.size() == 4)
         return {{outline(points, false)}};
+    // A hatch's boundary as read; its pattern is painted by the renderer.
+    if (type == "HATCH" && points.size() > 2)
+        return {{outline(points, false)}};
     return byExtents(points);
 }
 
@@ -64,6 +91,16 @@ EntityGeometry foreignGeometry(const db::EntityOutline& entity)
 
 EntityGeometry geometryOf(const AcDbEntity& entity)
 {
+    if (const auto* ellipse = AcDbEllipse::cast(&entity))
+        return {{Shape{{ellipseOf(*ellipse)}, false}}};
+    if (const auto* spline = AcDbSpline::cast(&entity))
+        return {{Shape{{splineOf(*spline)}, false}}};
+    if (const auto* leader = AcDbLeader::cast(&entity)) {
+        std::vector<Vec2> points;
+        for (const AcGePoint3d& p : leader->vertices())
+            points.push_back({p.x, p.y});
+        return {{Shape{polylineCurves(points, {}, false), false}}};
+    }
     if (const std::optional<db::EntityOutline> outline = db::outlineOf(entity))
         return foreignGeometry(*outline);
     return {};

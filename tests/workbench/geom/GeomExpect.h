@@ -2,10 +2,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "host/gept3d.h"
+
 #include "workbench/geom/Box.h"
 #include "workbench/geom/Vector.h"
 
 namespace wb::geom {
+
+inline Vec2 flatOf(const AcGePoint3d& p) { return {p.x, p.y}; }
 
 inline void PrintTo(Vec2 p, std::ostream* out) { *out << '(' << p.x << ", " << p.y << ')'; }
 

@@ -8,6 +8,7 @@
 
 #include "GraphicsFixture.h"
 #include "workbench/db/Access.h"
+#include "workbench/db/Entities.h"
 #include "workbench/gui/GraphicsHitTest.h"
 #include "workbench/render/TextExtents.h"
 
@@ -92,9 +93,10 @@ TEST_F(GraphicsTest, BlockPlacementTurnsMirrorsOrFlattensArcs)
 
 TEST_F(GraphicsTest, PolylineBulgesBecomeArcsAndStraightRunsStayLines)
 {
-    AcDbObjectId id;
-    wb::db::ForeignEntity& pline = addForeign(modelSpace(), "LWPOLYLINE", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, &id);
-    pline.bulges = {0.0, 1.0};  // a half circle from (10,0) to (10,10)
+    auto* pline = new AcDbPolyline;
+    // A half circle from (10,0) to (10,10).
+    pline->raw().vertices = {{{0, 0, 0}}, {{10, 0, 0}, 0.0, 0.0, 1.0}, {{10, 10, 0}}};
+    const AcDbObjectId id = addEntity(modelSpace(), pline);
     const EntityGraphics g = graphicsOf(id);
     ASSERT_EQ(g.arcs.size(), 1u);
     expectNear(g.arcs[0].center, {10, 5}, "half circle centre");
@@ -104,8 +106,8 @@ TEST_F(GraphicsTest, PolylineBulgesBecomeArcsAndStraightRunsStayLines)
     EXPECT_EQ(g.polylines[0].points.size(), 2u);
     EXPECT_EQ(g.grips.size(), 3u);
 
-    pline.bulges.clear();
-    pline.closed = true;
+    pline->raw().vertices[1].bulge = 0.0;
+    pline->raw().flags = 1;
     const EntityGraphics closed = graphicsOf(id);
     ASSERT_EQ(closed.polylines.size(), 1u);
     EXPECT_TRUE(closed.polylines[0].closed);
