@@ -46,6 +46,28 @@ Vec2 endPoint(const Curve& curve)
                       curve);
 }
 
+Vec2 pointAlong(const Curve& curve, double along)
+{
+    return std::visit(Overloaded{[](const Point& p) { return p.at; },
+                                 [along](const Segment& s) { return s.start + (s.end - s.start) * along; },
+                                 [along](const Arc& a) {
+                                     const double sweep = a.isCircle() ? std::copysign(TURN, a.sweep) : a.sweep;
+                                     return a.pointAt(a.start + sweep * along);
+                                 },
+                                 [along](const Ellipse& e) {
+                                     const double sweep = e.isClosed() ? std::copysign(TURN, e.sweep) : e.sweep;
+                                     return e.pointAt(e.start + sweep * along);
+                                 },
+                                 [along](const Spline& s) {
+                                     const auto c = s.byControlPoints();
+                                     if (!c)
+                                         return s.fit.empty() ? (s.control.empty() ? Vec2{} : s.control.front()) : s.fit.front();
+                                     const double t0 = c->firstParameter(), t1 = c->lastParameter();
+                                     return c->pointAt(t0 + (t1 - t0) * std::clamp(along, 0.0, 1.0));
+                                 }},
+                      curve);
+}
+
 Vec2 midPoint(const Curve& curve)
 {
     if (const auto* s = std::get_if<Segment>(&curve))

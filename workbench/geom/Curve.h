@@ -78,6 +78,11 @@ using Curve = std::variant<Point, Segment, Arc, Ellipse, Spline>;
 
 Vec2 startPoint(const Curve& curve);
 Vec2 endPoint(const Curve& curve);
+// Where along a curve: 0 at its start, 1 at its end; in proportion to the length on a segment,
+// to the angle on an arc, to the parameter on an elliptic arc or a spline. Beyond [0, 1] a
+// segment goes on along its line and an arc or elliptic arc around its circle or ellipse (a
+// spline stops at its ends).
+Vec2 pointAlong(const Curve& curve, double along);
 // The point halfway along the curve.
 Vec2 midPoint(const Curve& curve);
 // The curve run the other way.

@@ -50,37 +50,34 @@ Vec2 closestOnEllipse(const Ellipse& e, Vec2 p)
     return e.pointAt(bestT);
 }
 
+}  // namespace
+
 // Samples along each knot span, then a narrowing search around the best of them.
-Vec2 closestOnSpline(const Spline& spline, Vec2 p)
+double closestParameter(const Spline& s, Vec2 p)
 {
-    const std::optional<Spline> s = spline.byControlPoints();
-    if (!s)
-        return spline.fit.empty() ? (spline.control.empty() ? p : spline.control.front()) : spline.fit.front();
     std::vector<double> samples;
-    for (std::size_t i = static_cast<std::size_t>(s->degree); i < s->control.size(); ++i) {
-        const double t0 = s->knots[i], t1 = s->knots[i + 1];
+    for (std::size_t i = static_cast<std::size_t>(s.degree); i < s.control.size(); ++i) {
+        const double t0 = s.knots[i], t1 = s.knots[i + 1];
         if (t1 <= t0)
             continue;
         for (int k = 0; k < SPLINE_SAMPLES_PER_SPAN; ++k)
             samples.push_back(t0 + (t1 - t0) * k / SPLINE_SAMPLES_PER_SPAN);
     }
-    samples.push_back(s->lastParameter());
+    samples.push_back(s.lastParameter());
     std::size_t best = 0;
     for (std::size_t i = 1; i < samples.size(); ++i)
-        if (distance(s->pointAt(samples[i]), p) < distance(s->pointAt(samples[best]), p))
+        if (distance(s.pointAt(samples[i]), p) < distance(s.pointAt(samples[best]), p))
             best = i;
     double lo = samples[best > 0 ? best - 1 : 0], hi = samples[std::min(best + 1, samples.size() - 1)];
     for (int i = 0; i < NARROWING_STEPS; ++i) {
         const double m1 = lo + (hi - lo) / 3.0, m2 = hi - (hi - lo) / 3.0;
-        if (distance(s->pointAt(m1), p) <= distance(s->pointAt(m2), p))
+        if (distance(s.pointAt(m1), p) <= distance(s.pointAt(m2), p))
             hi = m2;
         else
             lo = m1;
     }
-    return s->pointAt((lo + hi) / 2.0);
+    return (lo + hi) / 2.0;
 }
-
-}  // namespace
 
 Vec2 closestPointOnSegment(Vec2 p, Vec2 start, Vec2 end)
 {
@@ -100,7 +97,11 @@ Vec2 closestPoint(const Curve& curve, Vec2 p)
         return closestOnArc(*a, p);
     if (const auto* e = std::get_if<Ellipse>(&curve))
         return closestOnEllipse(*e, p);
-    return closestOnSpline(std::get<Spline>(curve), p);
+    const Spline& spline = std::get<Spline>(curve);
+    const std::optional<Spline> s = spline.byControlPoints();
+    if (!s)
+        return spline.fit.empty() ? (spline.control.empty() ? p : spline.control.front()) : spline.fit.front();
+    return s->pointAt(closestParameter(*s, p));
 }
 
 double distanceTo(const Curve& curve, Vec2 p)

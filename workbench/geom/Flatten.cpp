@@ -22,7 +22,10 @@ int circularSteps(double radius, double sweep, double tolerance)
     return std::clamp(static_cast<int>(std::isfinite(steps) ? steps : MAX_STEPS), 1, MAX_STEPS);
 }
 
-void refine(const Spline& s, double t0, Vec2 p0, double t1, Vec2 p1, double tolerance, int depth, std::vector<Vec2>& out)
+// The spline's parameter as a share of its range.
+double shareOf(const Spline& s, double t) { return (t - s.firstParameter()) / (s.lastParameter() - s.firstParameter()); }
+
+void refine(const Spline& s, double t0, Vec2 p0, double t1, Vec2 p1, double tolerance, int depth, std::vector<Sample>& out)
 {
     const double tm = (t0 + t1) / 2.0;
     const Vec2 pm = s.pointAt(tm);
@@ -37,20 +40,29 @@ void refine(const Spline& s, double t0, Vec2 p0, double t1, Vec2 p1, double tole
         refine(s, tm, pm, t1, p1, tolerance, depth + 1, out);
         return;
     }
-    out.push_back(p1);
+    out.push_back({shareOf(s, t1), p1});
 }
 
-std::vector<Vec2> flattenSpline(const Spline& spline, double tolerance)
+// Points in even steps of the share along, for a spline with nothing to make a curve of.
+std::vector<Sample> evenly(const std::vector<Vec2>& points)
+{
+    std::vector<Sample> out;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        out.push_back({points.size() > 1 ? static_cast<double>(i) / static_cast<double>(points.size() - 1) : 0.0, points[i]});
+    return out;
+}
+
+std::vector<Sample> flattenSpline(const Spline& spline, double tolerance)
 {
     const std::optional<Spline> s = spline.byControlPoints();
     if (!s)
-        return spline.fit.empty() ? (spline.control.empty() ? std::vector<Vec2>{} : spline.control) : spline.fit;
+        return evenly(spline.fit.empty() ? spline.control : spline.fit);
     // Each knot span is a polynomial piece: refined on its own so no bend between knots is missed.
     std::vector<double> breaks;
     for (std::size_t i = static_cast<std::size_t>(s->degree); i <= s->control.size(); ++i)
         if (breaks.empty() || s->knots[i] > breaks.back())
             breaks.push_back(s->knots[i]);
-    std::vector<Vec2> out{s->pointAt(breaks.front())};
+    std::vector<Sample> out{{0.0, s->pointAt(breaks.front())}};
     for (std::size_t i = 1; i < breaks.size(); ++i)
         refine(*s, breaks[i - 1], s->pointAt(breaks[i - 1]), breaks[i], s->pointAt(breaks[i]), tolerance, 0, out);
     return out;
@@ -67,31 +79,39 @@ double flatteningTolerance(const Curve& curve)
 
 std::vector<Vec2> flatten(const Curve& curve, double tolerance)
 {
+    std::vector<Vec2> out;
+    for (const Sample& sample : flattenAlong(curve, tolerance))
+        out.push_back(sample.at);
+    return out;
+}
+
+std::vector<Sample> flattenAlong(const Curve& curve, double tolerance)
+{
     if (!(tolerance > 0.0)) {
         const std::optional<Box> box = extentsOf(curve);
         tolerance = box && box->size() > 0.0 ? box->size() * 1e-3 : 1e-9;
     }
     if (const auto* p = std::get_if<Point>(&curve))
-        return {p->at};
+        return {{0.0, p->at}};
     if (const auto* s = std::get_if<Segment>(&curve))
-        return {s->start, s->end};
+        return {{0.0, s->start}, {1.0, s->end}};
     if (const auto* a = std::get_if<Arc>(&curve)) {
         const double sweep = a->isCircle() ? std::copysign(TURN, a->sweep) : a->sweep;
         const int steps = std::max(a->isCircle() ? 8 : 1, circularSteps(a->radius, sweep, tolerance));
-        std::vector<Vec2> out;
+        std::vector<Sample> out;
         out.reserve(static_cast<std::size_t>(steps) + 1);
         for (int i = 0; i <= steps; ++i)
-            out.push_back(a->pointAt(a->start + sweep * i / steps));
+            out.push_back({static_cast<double>(i) / steps, a->pointAt(a->start + sweep * i / steps)});
         return out;
     }
     if (const auto* e = std::get_if<Ellipse>(&curve)) {
         const double sweep = e->isClosed() ? std::copysign(TURN, e->sweep) : e->sweep;
         const int steps =
             std::max(e->isClosed() ? 8 : 1, circularSteps(std::max(length(e->u), length(e->v)), sweep, tolerance));
-        std::vector<Vec2> out;
+        std::vector<Sample> out;
         out.reserve(static_cast<std::size_t>(steps) + 1);
         for (int i = 0; i <= steps; ++i)
-            out.push_back(e->pointAt(e->start + sweep * i / steps));
+            out.push_back({static_cast<double>(i) / steps, e->pointAt(e->start + sweep * i / steps)});
         return out;
     }
     return flattenSpline(std::get<Spline>(curve), tolerance);
