@@ -1,11 +1,11 @@
 """The compiled symbol font as an independent reader sees it: ezdxf's shape-file module reads it
 whole (header, index, every definition and the end-of-file marker) with the font record and the
-shapes of its source. Exit 77 (skipped) without python3-ezdxf."""
+shapes of its source, the diameter sign where %%c maps. Exit 77 (skipped) without python3-ezdxf."""
 import re
 import sys
 
 try:
-    from ezdxf import shapefile
+    from ezdxf import path, shapefile
 except ImportError:
     print("skipped: python3-ezdxf is not installed")
     sys.exit(77)
@@ -23,6 +23,17 @@ if (font.above, font.below) != (24, 8):
 for number in (65, 0xC0, 142):
     if font.render_shape(number).has_sub_paths is False and len(font.render_shape(number)) == 0:
         failures.append(f"shape {number} draws nothing")
+# %%c reads shape 129 of a shape font: a round sign crossed by its stroke, as wide as it is high,
+# not the tall narrow letter of the code page that sits there in other fonts.
+diameter = font.shapes.get(129)
+name = bytes(diameter.name).decode("ascii") if diameter else "missing"
+if name != "DIAMETER":
+    failures.append(f"shape 129 is {name}, not the diameter sign")
+else:
+    # What the pen draws, without the moves of the lifted pen.
+    box = path.bbox([stroke for stroke in font.render_shape(129).sub_paths() if len(stroke) > 0])
+    if not 0.9 <= box.size.x / box.size.y <= 1.1:
+        failures.append(f"shape 129 is {box.size.x:g} wide and {box.size.y:g} high, not a round sign")
 if failures:
     print("\n".join(failures))
     sys.exit(1)
