@@ -6,6 +6,7 @@
 #include "drawing/space_origin.h"
 #include "tools/line_spacing.h"
 #include "tools/offsets.h"
+#include "tools/property_limits.h"
 #include "tools/text_numbers.h"
 
 void CZendryDlg::NextLinePosition() {
@@ -15,7 +16,8 @@ void CZendryDlg::NextLinePosition() {
   const auto offsetsEmpty = [this] { return TextToReal(m_strOffsetX) == 0 && TextToReal(m_strOffsetY) == 0; };
 
   if (offsetsEmpty()) {
-    CurrentText.height = TextToReal(m_strHeight);
+    // A value the height box refused (shown in red) is not the text's height.
+    if (const double boxed = TextToReal(m_strHeight); IsSensibleSize(boxed)) CurrentText.height = boxed;
     NextLineOffset.x = CurrentText.height * LINE_SPACING_FACTOR;
     NextLineOffset.y = CurrentText.height * -LINE_SPACING_FACTOR;
     // The box's change handler reads the panel back, so the box and the offset agree.

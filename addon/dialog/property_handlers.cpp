@@ -2,7 +2,7 @@
 // and writes the whole state into the object.
 #include <QApplication>
 #include <QPalette>
-#include <cmath>
+#include <optional>
 
 #include "dialog/angle_factors.h"
 #include "dialog/dialog_toolbar.h"
@@ -11,22 +11,10 @@
 #include "drawing/style_records.h"
 #include "resources/resource_ids.h"
 #include "tools/cp1251_qstring.h"
+#include "tools/property_limits.h"
 #include "tools/text_numbers.h"
 
 namespace {
-
-constexpr double LARGEST_SIZE = 1e6;
-
-// Heights and width factors a drawing can hold sensibly: positive, at most a million, and not so
-// small that the number has lost its precision (1e-320). NaN is none of them.
-bool IsSensibleSize(double value) { return std::isnormal(value) && value > 0.0 && value <= LARGEST_SIZE; }
-
-// Rotations are kept within one turn; a value that is no number is refused.
-bool WithinOneTurn(double degrees, double& kept) {
-  if (!std::isfinite(degrees)) return false;
-  kept = std::fmod(degrees, 360.0);
-  return true;
-}
 
 // A refused value leaves the property as it was; the box shows it in red until it holds one
 // that is taken.
@@ -44,11 +32,10 @@ bool TakeSize(QComboBox& combo, double value, double& property) {
 }
 
 bool TakeRotation(QComboBox& combo, double degrees, double& property) {
-  double kept = 0.0;
-  const bool taken = WithinOneTurn(degrees, kept);
-  if (taken) property = kept * DEGREES_TO_RADIANS;
-  ShowRefused(combo, !taken);
-  return taken;
+  const std::optional<double> kept = WithinOneTurn(degrees);
+  if (kept.has_value()) property = *kept * DEGREES_TO_RADIANS;
+  ShowRefused(combo, !kept.has_value());
+  return kept.has_value();
 }
 
 // The number of the item just chosen in the list; the box's field may not show it yet.

@@ -187,14 +187,34 @@ TEST_F(PanelLive, AnOutOfRangeValueIsRefusedAndTheBoxShowsIt) {
 }
 
 TEST_F(PanelLive, RotationIsKeptWithinOneTurn) {
-  const AcDbObjectId id = Existing(new AcDbText({5, 5, 0}, "Plan"));
+  struct Case {
+    const char* typed;
+    double degrees;
+  };
+  for (const Case c : {Case{"1e308", std::fmod(1e308, 360.0)}, Case{"-30", 330}, Case{"725", 5}, Case{"-360", 0}}) {
+    const AcDbObjectId id = Existing(new AcDbText({5, 5, 0}, "Plan"));
+    CZendryDlg& panel = Open();
+    panel.m_comboRotation->lineEdit()->selectAll();
+    panel.m_comboRotation->lineEdit()->insert(c.typed);
+    const double rotation = Peek<AcDbText>(id, [](const AcDbText& t) { return t.rotation(); });
+    EXPECT_GE(rotation, 0.0) << c.typed;
+    EXPECT_LT(rotation, 2 * M_PI) << c.typed;
+    EXPECT_NEAR(rotation, c.degrees * 0.017453292519943295, 1e-12) << c.typed;
+  }
+}
+
+// Enter spaces and sizes the next line by the height kept, not by a value the box refused.
+TEST_F(PanelLive, ARefusedHeightIsNotTheNextLinesHeight) {
+  CurrentText.height = 2.5;
+  NewLine();
   CZendryDlg& panel = Open();
-  panel.m_comboRotation->lineEdit()->selectAll();
-  panel.m_comboRotation->lineEdit()->insert("1e308");
-  const double rotation = Peek<AcDbText>(id, [](const AcDbText& t) { return t.rotation(); });
-  EXPECT_GE(rotation, 0.0);
-  EXPECT_LT(rotation, 2 * M_PI);
-  EXPECT_DOUBLE_EQ(rotation, std::fmod(1e308, 360.0) * 0.017453292519943295);
+  QTest::keyClicks(panel.m_editText, "A");
+  panel.m_comboHeight->lineEdit()->selectAll();
+  panel.m_comboHeight->lineEdit()->insert("1e308");
+  panel.Route(Notify::Command, ID_NEXT_LINE);
+  QTest::keyClicks(panel.m_editText, "B");
+  EXPECT_EQ(Peek<AcDbText>(InHand(), [](const AcDbText& t) { return t.height(); }), 2.5);
+  EXPECT_DOUBLE_EQ(NextLineOffset.y, -4.2);
 }
 
 TEST_F(PanelLive, CentreButtonCentresTheTextOnItsFormerStartPoint) {
