@@ -73,6 +73,8 @@ void ReplaceControlCharacters(QPlainTextEdit& line, const QString& lineBreak) {
       // A CR LF pair is one break.
       if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
       clean += lineBreak;
+    } else if (c == u'\t') {
+      clean += u' ';  // a tab of a pasted table keeps its words apart
     } else if (!isControl(c)) {
       clean += c;
     }

@@ -18,6 +18,6 @@ void ShowTextLineText(QPlainTextEdit& line, std::string_view text);
 void EscapeUnencodableCharacters(QPlainTextEdit& line);
 
 // A single line never holds a control character: line breaks (a paste of several lines) become
-// `lineBreak`, tabs and other controls go, without reporting a change; the caret stays after
-// what it followed.
+// `lineBreak`, a tab a space, other controls go, without reporting a change; the caret stays
+// after what it followed.
 void ReplaceControlCharacters(QPlainTextEdit& line, const QString& lineBreak);

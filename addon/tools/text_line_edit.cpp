@@ -177,6 +177,11 @@ bool MoveByCharacter(QPlainTextEdit& line, const QKeyEvent& key) {
 }  // namespace
 
 void CTextLineEdit::keyPressEvent(QKeyEvent* event) {
+  // Tab moves between the controls where it can; it never puts a tab into the line.
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+    event->ignore();
+    return;
+  }
   // One edit step: inside it the document places cursors without laying the paragraph out.
   QTextCursor step(document());
   step.beginEditBlock();

@@ -85,31 +85,46 @@ TEST_F(PanelLive, TypingGoesOnWhereTheUserExpectsAfterUndoRedoAndConversions) {
   }
 }
 
-// A paste of several lines, or a Tab, puts no control character into the object.
-TEST_F(PanelLive, PastedLineBreaksBecomeSpacesInATextAndParagraphsInAnMText) {
-  auto* mtext = new AcDbMText();
-  mtext->setContents("");
-  const AcDbObjectId mtextId = Append(mtext);
+// A paste of several lines, or a Tab, puts no control character into the object: a break is a
+// space in a single-line object and a paragraph in an MTEXT, a pasted tab a space.
+TEST_F(PanelLive, PastedLineBreaksBecomeSpacesInASingleLineAndParagraphsInAnMText) {
   struct Case {
-    bool intoMText;
+    const char* kind;
     const char* expected;
   };
-  for (const Case c : {Case{false, "one two three fourfive!"}, Case{true, "one\\Ptwo\\Pthree fourfive!"}}) {
+  for (const Case c : {Case{"TEXT", "one two three four five!"}, Case{"ATTRIB", "one two three four five!"},
+                       Case{"ATTDEF", "one two three four five!"}, Case{"MTEXT", "one\\Ptwo\\Pthree four five!"}}) {
+    SCOPED_TRACE(c.kind);
+    const std::string kind = c.kind;
     AcDbObjectId id;
-    if (c.intoMText) {
-      id = mtextId;
+    if (kind == "TEXT") {
+      id = NewLine();
+    } else {
+      AcDbEntity* made = nullptr;
+      if (kind == "MTEXT") {
+        made = new AcDbMText();
+      } else {
+        auto* single = kind == "ATTRIB" ? static_cast<AcDbText*>(new AcDbAttribute()) : new AcDbAttributeDefinition();
+        single->setPosition({10, 10, 0});
+        made = single;
+      }
+      id = Append(made);
       NameOf(id, CurrentText.entityName);
       ReadPreselectedText();
-    } else {
-      id = NewLine();
     }
     CZendryDlg& panel = Open();
     QApplication::clipboard()->setText("one\r\ntwo\nthree four\tfive");
     panel.Route(Notify::Command, ID_PASTE);
     QTest::keyClick(panel.m_editText, Qt::Key_Tab);
     QTest::keyClicks(panel.m_editText, "!");
-    const std::string written = c.intoMText ? Peek<AcDbMText>(id, [](const AcDbMText& m) { return m.contents(); })
-                                            : TextOf(id);
+    std::string written;
+    if (kind == "MTEXT") {
+      written = Peek<AcDbMText>(id, [](const AcDbMText& m) { return m.contents(); });
+    } else if (kind == "ATTDEF") {
+      written = Peek<AcDbAttributeDefinition>(id, [](const AcDbAttributeDefinition& d) { return d.tag(); });
+    } else {
+      written = TextOf(id);
+    }
     EXPECT_EQ(written, c.expected);
   }
 }
