@@ -35,6 +35,20 @@ TEST_F(CopyAndWrap, CopyLineKeepsTheLineAndPutsAnIdenticalOneBelowIt) {
   EXPECT_EQ(m_panel->m_editText->toPlainText(), "A");
 }
 
+// The copy of an empty line is the new empty line in hand; the one it was copied from would stay
+// behind invisible.
+TEST_F(CopyAndWrap, CopyOfAnEmptyLineLeavesNoEmptyTextBehind) {
+  CurrentText.height = 2.5;
+  const AcDbObjectId first = NewLine();
+  Open();
+  ClickToolbar(ID_COPY_LINE);
+
+  EXPECT_TRUE(IsErased(first));
+  ASSERT_EQ(Entities(), std::vector<AcDbObjectId>{InHand()});
+  EXPECT_EQ(TextOf(InHand()), "");
+  ExpectNear(PositionOf(InHand()), {10, 5.8, 0});
+}
+
 TEST_F(CopyAndWrap, LineWrapLeavesOnlyTheMovedLine) {
   CurrentText.height = 2.5;
   const AcDbObjectId first = NewLine();
