@@ -16,6 +16,9 @@ the script say the rest:
     # opens: FILE           a recording CHM viewer is first on PATH; the session must start it
                             once, with the path of FILE in zendry's data folder
     # viewer: none          no document viewer on PATH at all
+    # locale: NAME          the desktop's locale (LANG and LC_ALL), built with localedef for the
+                            run where the system has none; the session is skipped (exit 77) when
+                            it cannot be built
 When NAME_check.py is beside the script, the session saves its drawing (zendry -o) and the check
 judges it with ezdxf; its exit status and message decide.
 
@@ -36,7 +39,8 @@ import tempfile
 import time
 
 LISTS = ("stderr", "stderr-lacks")
-VALUES = ("drawing", "data-without", "opens", "viewer")
+VALUES = ("drawing", "data-without", "opens", "viewer", "locale")
+SKIPPED = 77
 
 
 def headers(script, default_args):
@@ -114,6 +118,22 @@ def opened(record):
         return lines.read().splitlines()
 
 
+def desktop_locale(name, scratch, env):
+    """Sets the desktop's locale `name` ("ru_RU.UTF-8") for the run, building it into `scratch`
+    where the system lacks it; False when it cannot be built."""
+    env["LANG"] = env["LC_ALL"] = name
+    language, _, charset = name.partition(".")
+    installed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if f"{language}.{charset.lower().replace('-', '')}" in installed:
+        return True
+    folder = os.path.join(scratch, "locales")
+    os.makedirs(folder)
+    subprocess.run(["localedef", "-c", "-i", language, "-f", charset, os.path.join(folder, name)],
+                   capture_output=True)
+    env["LOCPATH"] = folder
+    return os.path.isdir(os.path.join(folder, name))
+
+
 def built_drawing(folder, fixture, scratch):
     sys.path.insert(0, folder)
     drawings = importlib.import_module("drawings")
@@ -160,6 +180,8 @@ def session(options, scratch):
     record = recording_viewer(scratch, env) if expected["opens"] else None
     if expected["viewer"] == "none":
         env["PATH"] = scratch
+    if expected["locale"] and not desktop_locale(expected["locale"], scratch, env):
+        return None, f"skipped: the locale {expected['locale']} is not installed and localedef cannot build it"
     run = subprocess.run(command, cwd=cwd, env=env, capture_output=True, text=True, timeout=120)
 
     failures = []
@@ -200,6 +222,9 @@ def main():
 
     with tempfile.TemporaryDirectory() as scratch:
         failures, stderr = session(options, scratch)
+    if failures is None:
+        print(stderr)
+        return SKIPPED
     if failures:
         print(f"{os.path.basename(options.script)}:", *failures, "standard error was:", stderr, sep="\n")
         return 1

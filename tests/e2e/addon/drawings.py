@@ -68,10 +68,27 @@ def _qpx_styles(doc):
     return {}
 
 
+def _qpx2_style(doc):
+    doc.styles.new("QPX2", dxfattribs={"font": "txt.shx"})
+    return {}
+
+
+def _decimals(doc):
+    text = doc.modelspace().add_text("Plan", dxfattribs={"insert": (10, 20), "height": 2.5, "width": 0.85,
+                                                         "oblique": 7.5, "style": "Standard"})
+    return {"TEXT": text.dxf.handle}
+
+
+def _whole_millimetres(doc):
+    doc.header["$LUPREC"] = 0
+    return _decimals(doc)
+
+
 FIXTURES = {"text": _text, "attrib": _attrib, "mtext": _mtext, "dimension": _dimension,
             "text_line_mtext": _text_line_mtext, "truetype": _truetype,
             "text_dimension_override": _text_dimension_override, "two_texts_mtext": _two_texts_mtext,
-            "qpx_styles": _qpx_styles}
+            "qpx_styles": _qpx_styles, "qpx2_style": _qpx2_style,
+            "decimals": _decimals, "whole_millimetres": _whole_millimetres}
 
 
 def build(name, path):
