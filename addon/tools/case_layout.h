@@ -5,18 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "spelling/keyboard_layout.h"
 #include "tools/cp1251_literal.h"
 
 // Russian letters in ЙЦУКЕН key order, then Latin letters in QWERTY order; ё and Ё are not here.
 inline constexpr std::string_view CASE_LOWER = "йцукенгшщзхъфывапролджэячсмитьбюqwertyuiopasdfghjklzxcvbnm"_cp1251;
 inline constexpr std::string_view CASE_UPPER = "ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮQWERTYUIOPASDFGHJKLZXCVBNM"_cp1251;
 
-// The three shifted key rows, then the three unshifted ones, Latin against Russian. The Latin
-// shifted bottom row ends with "/" (not "?"); the full stop is in both tables and so converts
-// as a Latin character.
-inline constexpr std::string_view LAYOUT_LATIN = "QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>/qwertyuiop[]asdfghjkl;'zxcvbnm,./";
-inline constexpr std::string_view LAYOUT_CYRILLIC =
-    "ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ.йцукенгшщзхъфывапролджэячсмитьбю."_cp1251;
+// The keyboard layouts' tables (the word check's, in Windows-1251 here): the three shifted key
+// rows, then the three unshifted ones, Latin against Russian.
+inline constexpr std::string_view LAYOUT_LATIN = CP1251_LITERAL_STORAGE<spelling::LATIN_KEYS>.View();
+inline constexpr std::string_view LAYOUT_CYRILLIC = CP1251_LITERAL_STORAGE<spelling::RUSSIAN_KEYS>.View();
 
 static_assert(CASE_LOWER.size() == 58 && CASE_UPPER.size() == 58);
 static_assert(LAYOUT_LATIN.size() == 66 && LAYOUT_CYRILLIC.size() == 66);
