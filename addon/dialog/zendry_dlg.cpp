@@ -11,6 +11,7 @@
 #include "dialog/dialog_toolbar.h"
 #include "dialog/dialog_units.h"
 #include "dialog/pre_translate_filter.h"
+#include "dialog/text_line_spelling.h"
 #include "dialog/template_controls.h"
 #include "dialog/text_line.h"
 #include "dialog/text_line_keys.h"

@@ -28,6 +28,7 @@ class ClipboardTextWatch;
 class PreTranslateFilter;
 class QFont;
 class QSizeGrip;
+class TextLineSpelling;
 
 class CZendryDlg : public CAcUiDialog {
  public:
@@ -185,6 +186,7 @@ class CZendryDlg : public CAcUiDialog {
   QPixmap m_bmpOffsetPick;
   QPixmap m_bmpOffsetReverse;
   std::unique_ptr<TextHistory> m_pHistory;
+  std::unique_ptr<TextLineSpelling> m_pSpelling;  // the marks and suggestions of the text line
 
  protected:
   bool OnInitDialog() override;

@@ -1,6 +1,7 @@
 // Initialisation of the editing panel, as the modal loop starts.
 #include <QStyle>
 
+#include "dialog/text_line_spelling.h"
 #include "dialog/dialog_toolbar.h"
 #include "dialog/sorted_combo.h"
 #include "dialog/toolbar_tip_requests.h"
@@ -33,6 +34,7 @@ bool CZendryDlg::OnInitDialog() {
   RestoreWindowRect();
   m_pHistory = std::make_unique<TextHistory>();
   LoadFromCurrentText();
+  m_pSpelling = std::make_unique<TextLineSpelling>(*this, *m_editText);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "dialog/spelling_dictionaries.h"
 #include "host/acedui.h"
 #include "host/dbents.h"
 #include "shell/context_menus.h"
@@ -64,4 +65,5 @@ void UnloadApplication() {
   g_defaultMenu.reset();
   g_textMenu.reset();
   g_mtextMenu.reset();
+  SpellingDictionaries::Release();
 }
