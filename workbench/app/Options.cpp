@@ -8,7 +8,8 @@ const char* usage()
 {
     return "usage: zendry [--no-addon] [DRAWING]\n"
            "       zendry [--no-addon] --script FILE [DRAWING] [-o OUT]\n"
-           "       zendry --dump DRAWING\n";
+           "       zendry --dump DRAWING\n"
+           "       zendry --check-text [--fix-layout] DRAWING...\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error)

@@ -2,6 +2,7 @@
 //   zendry [DRAWING] [--no-addon]                           the drawing window
 //   zendry --script FILE [DRAWING] [-o OUT] [--no-addon]   a headless session
 //   zendry --dump DRAWING                                  the drawing as JSON lines
+//   zendry --check-text [--fix-layout] DRAWING...          unknown and wrong-layout words as TSV
 //   zendry --render DRAWING -o OUT.png|.pdf|.svg [--size WxH] [--window x1,y1,x2,y2]
 //          [--background white|black]                      an image or page of it
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "workbench/app/CheckTextCommand.h"
 #include "workbench/app/DumpCommand.h"
 #include "workbench/app/Options.h"
 #include "workbench/editor/MainWindow.h"
@@ -38,6 +40,8 @@ int main(int argc, char** argv)
 {
     if (const auto rendered = wb::gui::renderCommandLine(argc, argv, supportFolders))
         return *rendered;
+    if (const auto checked = wb::app::checkTextCommandLine(argc, argv))
+        return *checked;
     std::string error;
     const auto options = wb::app::parseOptions(argc, argv, error);
     if (!options) {

@@ -1,0 +1,137 @@
+"""zendry --check-text / --fix-layout, end to end."""
+import argparse
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import ezdxf
+
+FIELDS = 7
+
+
+def run(zendry, args, env):
+    done = subprocess.run([zendry, "--check-text", *args], capture_output=True, text=True, env=env, timeout=600)
+    rows = [line.split("\t") for line in done.stdout.splitlines()]
+    return done.returncode, rows, done.stderr
+
+
+def records(path):
+    """The file's records (group 0 to the next group 0) by handle, as raw lines."""
+    with open(path, "rb") as f:
+        lines = f.read().split(b"\n")
+    out, current = {}, None
+    pairs = [(lines[i].strip(), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
+    body, handle, index = [], None, 0
+    for code, value in pairs:
+        if code == b"0":
+            if body:
+                out[handle or ("#%d" % index)] = body
+            body, handle, index = [], None, index + 1
+        if code == b"5" and handle is None:
+            handle = value.strip().decode("latin-1")
+        body.append((code, value))
+    if body:
+        out[handle or ("#%d" % index)] = body
+    return out
+
+
+def check_only_fixed_changed(before, after, fixed_handles, name):
+    old, new = records(before), records(after)
+    assert old.keys() == new.keys(), f"{name}: records came or went"
+    changed = {h for h in old if old[h] != new[h]}
+    extra = changed - set(fixed_handles) - {"#1"}  # the header may carry a new save stamp
+    assert not extra, f"{name}: entities changed that held no word of the other layout: {sorted(extra)[:10]}"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--zendry", required=True)
+    parser.add_argument("--shared", required=True)
+    args = parser.parse_args()
+
+    work = tempfile.mkdtemp(prefix="zendry-check-text-")
+    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "config"),
+               ZENDRY_REGISTRY=os.path.join(work, "registry.txt"))
+    try:
+        if not all(os.path.exists(f"/usr/share/hunspell/{d}.dic") for d in ("ru_RU", "en_US")):
+            print("skipped: hunspell-ru and hunspell-en-us are not installed")
+            return 77
+
+        doc = ezdxf.new("R2010")
+        msp = doc.modelspace()
+        layout = msp.add_text("Ghbdtn мир", dxfattribs={"layer": "ТЕКСТ", "insert": (10, 20)})
+        misspelt = msp.add_mtext("{\\fArial|b0;Првиет} дом \\P%%c200", dxfattribs={"layer": "0", "insert": (0, 5)})
+        block = doc.blocks.new("ЗНАК")
+        block.add_attdef("ИМЯ", (0, 0), text="Стена")
+        ref = msp.add_blockref("ЗНАК", (50, 50))
+        ref.add_attrib("ИМЯ", "Стена", (50, 50))
+        msp.add_line((0, 0), (100, 100))
+        drawing = os.path.join(work, "plan.dxf")
+        doc.saveas(drawing)
+
+        status, rows, err = run(args.zendry, [drawing], env)
+        assert status == 1, (status, err)
+        assert all(len(r) == FIELDS for r in rows), rows
+        found = {(r[1], r[4], r[5], r[6]) for r in rows}
+        assert (layout.dxf.handle, "Ghbdtn", "layout", "Привет") in found, rows
+        assert any(r[1] == misspelt.dxf.handle and r[4] == "Првиет" and r[5] == "unknown" for r in rows), rows
+        assert [r for r in rows if r[1] == layout.dxf.handle][0][2:4] == ["ТЕКСТ", "10,20"], rows
+        assert len(rows) == 2, rows
+
+        original = os.path.join(work, "plan.original.dxf")
+        shutil.copyfile(drawing, original)
+        status, rows, err = run(args.zendry, ["--fix-layout", drawing], env)
+        assert status == 1 and not err, (status, err)
+        fixed = ezdxf.readfile(drawing)
+        assert fixed.entitydb[layout.dxf.handle].dxf.text == "Привет мир"
+        assert os.path.exists(os.path.join(work, "plan.bak")), "the previous file is kept as the backup"
+        check_only_fixed_changed(original, drawing, [layout.dxf.handle], "plan.dxf")
+        status, rows, err = run(args.zendry, [drawing], env)
+        assert status == 1 and [r[4] for r in rows] == ["Првиет"], rows
+
+        status, rows, err = run(args.zendry, [os.path.join(work, "missing.dxf")], env)
+        assert status == 2 and "missing.dxf" in err, (status, err)
+
+        corpus = sorted(glob.glob(os.path.join(args.shared, "corpus", "dxf", "**", "*.dxf"), recursive=True))
+        if not corpus:
+            print("corpus part skipped: no shared corpus at", args.shared)
+            return 0
+        copies = os.path.join(work, "corpus")
+        os.makedirs(copies)
+        targets = []
+        for i, path in enumerate(corpus):
+            target = os.path.join(copies, f"{i:03d}-{os.path.basename(path)}")
+            shutil.copyfile(path, target)
+            targets.append(target)
+        status, rows, err = run(args.zendry, targets, env)
+        assert status in (0, 1, 2), (status, err)
+        assert all(len(r) == FIELDS and r[0] in targets and r[5] in ("unknown", "layout") for r in rows), rows[:5]
+        readable = [t for t in targets if os.path.basename(t) not in err]
+        print(f"corpus: {len(rows)} findings in {len({r[0] for r in rows})} of {len(targets)} drawings "
+              f"({sum(r[5] == 'layout' for r in rows)} of the other layout)")
+        for r in rows[:15]:
+            print("  " + "\t".join(r))
+        originals = {t: t + ".original" for t in readable}
+        for t, o in originals.items():
+            shutil.copyfile(t, o)
+        status, fixed_rows, err = run(args.zendry, ["--fix-layout", *readable], env)
+        assert status in (0, 1), (status, err)
+        for t, o in originals.items():
+            handles = [r[1] for r in fixed_rows if r[0] == t and r[5] == "layout"]
+            if not handles:
+                with open(t, "rb") as a, open(o, "rb") as b:
+                    assert a.read() == b.read(), f"{t}: changed without a word of the other layout"
+            else:
+                check_only_fixed_changed(o, t, handles, t)
+        print(f"corpus --fix-layout: {sum(r[5] == 'layout' for r in fixed_rows)} words converted, "
+              "every other entity byte-identical")
+        return 0
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
