@@ -184,6 +184,7 @@ public:
     bool isClosed() const { return (m_f.flags & 1) != 0; }
     Acad::ErrorStatus setClosed(bool closed);
     double elevation() const { return m_f.elevation; }
+    double constantWidth() const { return m_f.constantWidth; }
 
     Fields& raw() { return m_f; }
 
@@ -210,6 +211,9 @@ public:
     Acad::ErrorStatus setVertexPoint(std::size_t i, const AcGePoint3d& p);
     bool isClosed() const { return (m_f.flags & 1) != 0; }
     Acad::ErrorStatus setClosed(bool closed);
+    // The widths of vertices that state none.
+    double defaultStartWidth() const { return m_f.startWidth; }
+    double defaultEndWidth() const { return m_f.endWidth; }
 
     Fields& raw() { return m_f; }
 

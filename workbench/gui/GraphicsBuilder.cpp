@@ -10,6 +10,8 @@
 #include "workbench/geom/Placement.h"
 #include "workbench/gui/HatchGraphics.h"
 #include "workbench/gui/HiddenLayers.h"
+#include "workbench/gui/PointMarkers.h"
+#include "workbench/gui/PolylineWidths.h"
 #include "workbench/gui/ShapeGraphics.h"
 #include "workbench/gui/TextGraphics.h"
 #include "workbench/render/DrawingStyles.h"
@@ -52,8 +54,13 @@ public:
         if (addTextGraphics(m_out.graphics, id, *entity, inDefinition, toWorld, m_sources.text))
             return;
         const geom::EntityGeometry geometry = geom::geometryOf(*entity);
-        // A hatch is painted by its pattern; picks and windows meet its boundary.
-        if (addHatchGraphics(m_out.graphics, m_db, *entity, toWorld)) {
+        // Hatches by their pattern, wide polylines as bands and points in the point style are
+        // painted apart from their geometry; picks and windows meet the geometry.
+        const bool paintedApart =
+            addHatchGraphics(m_out.graphics, m_db, *entity, toWorld) || addWidePolyline(m_out.graphics, *entity, toWorld) ||
+            (m_sources.styles && addPointMarker(m_out.graphics, *entity, toWorld,
+                                                {m_sources.styles->pointMode(), m_sources.styles->pointSize()}));
+        if (paintedApart) {
             for (const geom::Shape& shape : geometry.shapes)
                 m_out.graphics.shapes.push_back(geom::transformed(shape, toWorld));
             return;

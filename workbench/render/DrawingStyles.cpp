@@ -94,6 +94,23 @@ void DrawingStyles::readTables()
     if (const auto lwdefault = headerInteger(doc, "$LWDEFAULT"); lwdefault && *lwdefault >= 0 && *lwdefault <= 211)
         m_defaultLineweight = static_cast<int>(*lwdefault);
     m_lineweightsShown = headerInteger(doc, "$LWDISPLAY").value_or(0) != 0;
+    m_pointMode = static_cast<int>(headerInteger(doc, "$PDMODE").value_or(0));
+    const double size = headerReal(doc, "$PDSIZE").value_or(0.0);
+    if (size > 0.0 && std::isfinite(size)) {
+        m_pointSize = size;
+    } else {
+        const auto low = doc.headerValues("$EXTMIN"), high = doc.headerValues("$EXTMAX");
+        const auto heightOf = [&]() -> std::optional<double> {
+            if (!low || !high || high->first + 1 >= high->second || low->first + 1 >= low->second)
+                return std::nullopt;
+            const auto top = doc.real(high->first + 1), bottom = doc.real(low->first + 1);
+            if (!top || !bottom || !(*top > *bottom) || !std::isfinite(*top - *bottom))
+                return std::nullopt;
+            return *top - *bottom;
+        };
+        const double share = size < 0.0 && std::isfinite(size) ? -size / 100.0 : 0.05;
+        m_pointSize = heightOf().value_or(20.0) * share;
+    }
 
     if (const auto table = wb::dxf::findTable(doc, "LTYPE"))
         for (std::size_t k = table->table + 1; k < table->endtab; ++k) {

@@ -53,6 +53,10 @@ public:
 
     // The drawing's own setting for showing lineweights on the screen ($LWDISPLAY).
     bool lineweightsShown() const { return m_lineweightsShown; }
+    // The point style: $PDMODE, and $PDSIZE in drawing units (0 or less: a share of the height
+    // of the drawing's extents, 5 % for 0).
+    int pointMode() const { return m_pointMode; }
+    double pointSize() const { return m_pointSize; }
     // A linetype by name (not case-sensitive); null for continuous and unknown ones.
     std::shared_ptr<const LinePattern> pattern(const std::string& linetype) const;
 
@@ -73,6 +77,8 @@ private:
     double m_ltscale = 1.0;
     int m_defaultLineweight = 25;
     bool m_lineweightsShown = false;
+    int m_pointMode = 0;
+    double m_pointSize = 1.0;
 };
 
 }  // namespace wb::render

@@ -263,6 +263,29 @@ TEST(GoldenImage, HatchIslandsPatternsAndGradient)
     expectLooksLike(renderFixture(dxf, QSize(560, 560), window(-5, -5, 115, 115)), "hatches");
 }
 
+// Widths: a closed polyline of constant width, one that tapers vertex by vertex into an arrow, a
+// bulged segment that widens along its arc, a 2D polyline with its vertices' widths and the
+// polyline's own for the rest, and a TRACE, filled.
+TEST(GoldenImage, PolylineWidthsAndTraces)
+{
+    DxfFixture dxf;
+    dxf.layer("0", 7);
+    dxf.entity({{0, "LWPOLYLINE"}, {8, "0"}, {62, "1"}, {90, "4"}, {70, "1"}, {43, "2"}, {10, "0"}, {20, "0"},
+                {10, "30"}, {20, "0"}, {10, "30"}, {20, "20"}, {10, "0"}, {20, "20"}});
+    dxf.entity({{0, "LWPOLYLINE"}, {8, "0"}, {62, "3"}, {90, "3"}, {70, "0"}, {10, "40"}, {20, "10"}, {40, "1"},
+                {41, "1"}, {10, "60"}, {20, "10"}, {40, "6"}, {41, "0"}, {10, "70"}, {20, "10"}});
+    dxf.entity({{0, "LWPOLYLINE"}, {8, "0"}, {62, "5"}, {90, "2"}, {70, "0"}, {10, "0"}, {20, "-30"}, {40, "0.5"},
+                {41, "5"}, {42, "1"}, {10, "30"}, {20, "-30"}});
+    dxf.entity({{0, "POLYLINE"}, {8, "0"}, {62, "6"}, {66, "1"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "3"}, {41, "3"},
+                {70, "0"}});
+    for (const auto& [x, y, sw, ew] : {std::tuple{"40", "-40", "0", "0"}, {"55", "-25", "0.5", "4"}, {"70", "-40", "0", "0"}})
+        dxf.entity({{0, "VERTEX"}, {8, "0"}, {10, x}, {20, y}, {30, "0"}, {40, sw}, {41, ew}});
+    dxf.entity({{0, "SEQEND"}, {8, "0"}});
+    dxf.entity({{0, "TRACE"}, {8, "0"}, {62, "2"}, {10, "40"}, {20, "20"}, {11, "70"}, {21, "20"}, {12, "40"},
+                {22, "26"}, {13, "70"}, {23, "26"}});
+    expectLooksLike(renderFixture(dxf, QSize(500, 500), window(-5, -52, 75, 28)), "widths");
+}
+
 // Lineweights from thin to 2 mm when the drawing shows them: the entity's own, its layer's, and
 // the default for the rest.
 TEST(GoldenImage, Lineweights)

@@ -121,3 +121,42 @@ TEST(Styles, DashesRunOnAcrossVertices)
 }
 
 }  // namespace
+
+namespace {
+
+// The point style of the drawing: what each $PDMODE draws of a POINT, at $PDSIZE.
+TEST(Styles, PointsAreDrawnInTheDrawingsPointStyle)
+{
+    const struct {
+        const char* mode;
+        std::size_t lines, arcs, dots;
+        double reach;  // how far the marker reaches from the point
+    } cases[] = {{"0", 0, 0, 1, 0.0}, {"2", 2, 0, 0, 2.0}, {"3", 2, 0, 0, 2.0},
+                 {"4", 1, 0, 0, 2.0}, {"34", 2, 1, 0, 2.0}, {"67", 3, 0, 0, 2.0}, {"97", 1, 1, 0, 2.0}};
+    for (const auto& c : cases) {
+        DxfFixture dxf;
+        dxf.header("$PDMODE", 70, c.mode);
+        dxf.header("$PDSIZE", 40, "4");
+        dxf.layer("0", 7);
+        dxf.entity({{0, "POINT"}, {8, "0"}, {10, "10"}, {20, "10"}, {30, "0"}});
+        TempFolder folder;
+        auto loaded = wb::dxf::loadDrawing(folder.write("points.dxf", dxf.text()).string());
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        wb::gui::Scene scene;
+        auto fonts = testFonts();
+        scene.rebuild(**loaded, (*loaded)->impl().modelSpace(), fonts.get());
+        std::vector<const wb::gui::Scene::Item*> items;
+        scene.itemsIn(wb::gui::Box{{-100, -100}, {100, 100}}, items);
+        ASSERT_EQ(items.size(), 1u) << c.mode;
+        const wb::gui::EntityGraphics& g = items.front()->graphics;
+        EXPECT_EQ(g.polylines.size(), c.lines) << c.mode;
+        EXPECT_EQ(g.arcs.size(), c.arcs) << c.mode;
+        EXPECT_EQ(g.dots.size(), c.dots) << c.mode;
+        if (c.reach > 0.0) {
+            ASSERT_TRUE(g.box) << c.mode;
+            EXPECT_NEAR(g.box->max.y, 10 + c.reach, 1e-9) << c.mode;
+        }
+    }
+}
+
+}  // namespace
