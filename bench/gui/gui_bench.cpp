@@ -17,6 +17,7 @@
 #include <map>
 
 #include "../dxf/GeneratedDrawing.h"
+#include "StyledDrawing.h"
 #include "host/dbmain.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/editor/DrawingFiles.h"
@@ -29,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int GENERATED_ENTITIES = 200000;
+const std::string PLAIN = "generated, 200,000 entities";
+const std::string STYLED = "generated in colours, linetypes and hatches, 200,000 entities";
 constexpr int VIEW_WIDTH = 1280;
 constexpr int VIEW_HEIGHT = 800;
 constexpr double ZOOMED_IN = 16.0;  // the zoomed-in view shows this much less than the extents
@@ -176,6 +179,15 @@ void printSummary()
                         where, kept, whole, kept > 0.0 ? whole / kept : 0.0);
         }
     }
+    // What colours, linetypes and hatches cost, against the plain drawing of as many entities.
+    const auto ratio = [](const std::string& what) {
+        const double plain = median(frames()[PLAIN + " / " + what]), styled = median(frames()[STYLED + " / " + what]);
+        std::printf("  %-32s styled %8.2f ms, plain %8.2f ms: %.2f times\n", what.c_str(), styled, plain,
+                    plain > 0.0 ? styled / plain : 0.0);
+    };
+    std::printf("\nstyled against plain (the same number of entities, the same run):\n");
+    for (const char* what : {"first paint", "pan at extents", "pan zoomed in", "pan zoomed in, whole view drawn"})
+        ratio(what);
 }
 
 }  // namespace
@@ -188,7 +200,10 @@ int main(int argc, char** argv)
 
     const fs::path generated = fs::temp_directory_path() / "zendry-gui-bench-200000-entities.dxf";
     std::ofstream(generated, std::ios::binary) << bench::generatedDrawing(GENERATED_ENTITIES);
-    open("generated, 200,000 entities", generated.string());
+    open(PLAIN, generated.string());
+    const fs::path styled = fs::temp_directory_path() / "zendry-gui-bench-200000-styled-entities.dxf";
+    std::ofstream(styled, std::ios::binary) << bench::styledDrawing(GENERATED_ENTITIES);
+    open(STYLED, styled.string());
     if (const std::string largest = largestCorpusDrawing(); !largest.empty())
         open("largest corpus drawing (" + fs::path(largest).filename().string() + ")", largest);
     else
