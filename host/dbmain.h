@@ -11,6 +11,7 @@
 
 namespace wb::db {
 struct Access;
+struct ObjectData;
 class DatabaseImpl;
 }  // namespace wb::db
 
@@ -29,13 +30,15 @@ enum TextVertMode { kTextBase = 0, kTextBottom = 1, kTextVertMid = 2, kTextTop =
     ZENDRY_RX_DECLARE_MEMBERS(CLASS)     \
     AcDbObject* clone() const override;
 
+// Every database object holds only a pointer to what the host keeps of it, so the classes here
+// stay the same whatever the host stores.
 class AcDbObject : public AcRxObject {
 public:
     ZENDRY_RX_DECLARE_MEMBERS(AcDbObject)
-    AcDbObject() = default;
-    AcDbObject(const AcDbObject&) = default;
-    AcDbObject& operator=(const AcDbObject&) = default;
-    ~AcDbObject() override = default;
+    AcDbObject();
+    AcDbObject(const AcDbObject& other);
+    AcDbObject& operator=(const AcDbObject& other);
+    ~AcDbObject() override;
 
     AcDbObjectId objectId() const;
     AcDbObjectId ownerId() const;
@@ -52,28 +55,25 @@ public:
     virtual AcDbObject* clone() const;
 
 protected:
+    // For the classes below: the host's data of the most derived class.
+    explicit AcDbObject(wb::db::ObjectData* data);
+
     // Called by every setter: refuses a change of an object not open for write and lets the
     // host record the object's state before the first change of a command.
     Acad::ErrorStatus assertWriteEnabled();
 
 private:
     friend struct wb::db::Access;
-    AcDbStub* m_stub = nullptr;
-    AcDb::OpenMode m_openMode = AcDb::kNotOpen;
-    int m_readers = 0;
+    wb::db::ObjectData* m_data;
 };
 
 class AcDbEntity : public AcDbObject {
 public:
     ZENDRY_DB_DECLARE_MEMBERS(AcDbEntity)
+    AcDbEntity();
 
-private:
-    friend struct wb::db::Access;
-    std::string m_layer = "0";  // UTF-8
-    std::string m_linetype = "ByLayer";
-    int m_color = 256;        // ACI: 0 by block, 256 by layer
-    int m_lineWeight = -1;    // hundredths of a millimetre; -1 by layer, -2 by block, -3 default
-    double m_linetypeScale = 1.0;
+protected:
+    explicit AcDbEntity(wb::db::ObjectData* data);
 };
 
 class AcDbHostApplicationServices {

@@ -1,7 +1,6 @@
 // Symbol tables and their records: blocks and text styles.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "host/dbmain.h"
 
@@ -12,6 +11,10 @@ class AcDbTextStyleTableRecord;
 class AcDbSymbolTableIterator;
 class AcDbTextStyleTableIterator;
 
+namespace wb::db {
+struct IteratorData;
+}
+
 class AcDbSymbolTableRecord : public AcDbObject {
 public:
     ZENDRY_DB_DECLARE_MEMBERS(AcDbSymbolTableRecord)
@@ -19,10 +22,8 @@ public:
     Acad::ErrorStatus getName(std::string& name) const;
     Acad::ErrorStatus setName(const char* name);
 
-private:
-    friend struct wb::db::Access;
-    std::string m_name;  // UTF-8
-    int m_flags = 0;     // DXF 70
+protected:
+    explicit AcDbSymbolTableRecord(wb::db::ObjectData* data);
 };
 
 class AcDbSymbolTable : public AcDbObject {
@@ -35,16 +36,16 @@ public:
     Acad::ErrorStatus add(AcDbObjectId& id, AcDbSymbolTableRecord* record);
 
 protected:
+    AcDbSymbolTable();
     Acad::ErrorStatus newIteratorFor(AcDbSymbolTableIterator& it, bool atBeginning, bool skipDeleted) const;
-
-private:
-    friend struct wb::db::Access;
-    std::vector<AcDbObjectId> m_records;  // in file order
 };
 
 class AcDbSymbolTableIterator {
 public:
-    virtual ~AcDbSymbolTableIterator() = default;
+    AcDbSymbolTableIterator();
+    AcDbSymbolTableIterator(const AcDbSymbolTableIterator&) = delete;
+    AcDbSymbolTableIterator& operator=(const AcDbSymbolTableIterator&) = delete;
+    virtual ~AcDbSymbolTableIterator();
 
     void start(bool atBeginning = true, bool skipDeleted = true);
     bool done() const;
@@ -56,27 +57,24 @@ public:
 private:
     friend class AcDbSymbolTable;
     void skipErased(bool forward);
-    std::vector<AcDbObjectId> m_ids;
-    long m_index = 0;
+    wb::db::IteratorData* m_data;
 };
 
 class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
 public:
     ZENDRY_DB_DECLARE_MEMBERS(AcDbBlockTableRecord)
 
+    AcDbBlockTableRecord();
+
     Acad::ErrorStatus appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity);
     Acad::ErrorStatus appendAcDbEntity(AcDbEntity* entity);
-    AcGePoint3d origin() const { return m_origin; }
-
-private:
-    friend struct wb::db::Access;
-    std::vector<AcDbObjectId> m_entities;  // in file order
-    AcGePoint3d m_origin;
+    AcGePoint3d origin() const;
 };
 
 class AcDbBlockTable : public AcDbSymbolTable {
 public:
     ZENDRY_DB_DECLARE_MEMBERS(AcDbBlockTable)
+    AcDbBlockTable() = default;
     using AcDbSymbolTable::getAt;
 
     Acad::ErrorStatus getAt(const char* name, AcDbBlockTableRecord*& record, AcDb::OpenMode mode,
@@ -86,34 +84,22 @@ public:
 class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord {
 public:
     ZENDRY_DB_DECLARE_MEMBERS(AcDbTextStyleTableRecord)
-    AcDbTextStyleTableRecord() = default;
+    AcDbTextStyleTableRecord();
 
     std::string fileName() const;
     Acad::ErrorStatus setFileName(const char* name);
     std::string bigFontFileName() const;
     Acad::ErrorStatus setBigFontFileName(const char* name);
-    double textSize() const { return m_textSize; }
+    double textSize() const;
     Acad::ErrorStatus setTextSize(double size);
-    double xScale() const { return m_xScale; }
+    double xScale() const;
     Acad::ErrorStatus setXScale(double scale);
-    double obliquingAngle() const { return m_oblique; }
+    double obliquingAngle() const;
     Acad::ErrorStatus setObliquingAngle(double radians);
 
     // The TrueType face of the style; an SHX style succeeds with an empty typeface and charset 0.
     Acad::ErrorStatus font(std::string& typeface, bool& bold, bool& italic, int& charset,
                            int& pitchAndFamily) const;
-
-private:
-    friend struct wb::db::Access;
-    std::string m_fileName;     // UTF-8
-    std::string m_bigFontName;  // UTF-8
-    std::string m_typeface;     // UTF-8, from the style's TrueType xdata
-    int m_fontFlags = 0;        // xdata 1071: bold, italic, charset, pitch and family
-    double m_textSize = 0.0;
-    double m_xScale = 1.0;
-    double m_oblique = 0.0;
-    double m_lastHeight = 2.5;
-    int m_generation = 0;
 };
 
 class AcDbTextStyleTableIterator : public AcDbSymbolTableIterator {
@@ -125,6 +111,7 @@ public:
 class AcDbTextStyleTable : public AcDbSymbolTable {
 public:
     ZENDRY_DB_DECLARE_MEMBERS(AcDbTextStyleTable)
+    AcDbTextStyleTable() = default;
 
     Acad::ErrorStatus newIterator(AcDbTextStyleTableIterator*& it, bool atBeginning = true,
                                   bool skipDeleted = true) const;

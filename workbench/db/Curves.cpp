@@ -104,10 +104,9 @@ void AcDbLeader::applyTransform(const Transform& t)
 {
     for (AcGePoint3d& p : m_f.vertices)
         p = t.point(p);
+    // A direction keeps its length (a move leaves it exactly as it was).
     const AcGePoint3d direction = t.vector(m_f.horizontalDirection);
-    const double length = std::hypot(direction.x, direction.y);
-    if (length > 0.0)
-        m_f.horizontalDirection = {direction.x / length, direction.y / length, direction.z};
+    m_f.horizontalDirection = {direction.x / t.scale(), direction.y / t.scale(), direction.z};
     m_f.blockOffset = t.vector(m_f.blockOffset);
     m_f.annotationOffset = t.vector(m_f.annotationOffset);
 }

@@ -30,9 +30,30 @@ wb::db::DatabaseImpl* databaseOf(const AcDbObject& o)
 
 }  // namespace
 
+namespace wb::db {
+
+struct IteratorData {
+    std::vector<AcDbObjectId> ids;
+    long index = 0;
+};
+
+}  // namespace wb::db
+
+AcDbSymbolTableRecord::AcDbSymbolTableRecord(wb::db::ObjectData* data) : AcDbObject(data) {}
+AcDbSymbolTable::AcDbSymbolTable() : AcDbObject(new wb::db::SymbolTableData) {}
+AcDbBlockTableRecord::AcDbBlockTableRecord() : AcDbSymbolTableRecord(new wb::db::BlockTableRecordData) {}
+AcGePoint3d AcDbBlockTableRecord::origin() const { return Access::origin(*this); }
+AcDbTextStyleTableRecord::AcDbTextStyleTableRecord() : AcDbSymbolTableRecord(new wb::db::TextStyleTableRecordData) {}
+double AcDbTextStyleTableRecord::textSize() const { return Access::fields(*this).textSize; }
+double AcDbTextStyleTableRecord::xScale() const { return Access::fields(*this).xScale; }
+double AcDbTextStyleTableRecord::obliquingAngle() const { return Access::fields(*this).oblique; }
+
+AcDbSymbolTableIterator::AcDbSymbolTableIterator() : m_data(new wb::db::IteratorData) {}
+AcDbSymbolTableIterator::~AcDbSymbolTableIterator() { delete m_data; }
+
 Acad::ErrorStatus AcDbSymbolTableRecord::getName(std::string& name) const
 {
-    name = utf8ToCp1251(m_name);
+    name = utf8ToCp1251(Access::name(*this));
     return Acad::eOk;
 }
 
@@ -48,7 +69,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const char* name)
     }
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk)
         return es;
-    m_name = utf8;
+    Access::name(*this) = utf8;
     return Acad::eOk;
 }
 
@@ -59,7 +80,7 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const char* name, AcDbObjectId& id, boo
     id = AcDbObjectId::kNull;
     if (!db || utf8.empty())
         return Acad::eKeyNotFound;
-    for (AcDbObjectId rec : m_records) {
+    for (AcDbObjectId rec : Access::records(*this)) {
         const auto* record = static_cast<const AcDbSymbolTableRecord*>(db->peek(rec));
         if (record && (getErased || !db->isErased(rec)) && wb::db::sameSymbolName(Access::name(*record), utf8)) {
             id = rec;
@@ -97,7 +118,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk)
         return es;
     id = db->add(std::unique_ptr<AcDbObject>(record), objectId());
-    m_records.push_back(id);
+    Access::records(*this).push_back(id);
     // The caller closes the new record, as after any open for write.
     Access::setOpen(*record, AcDb::kForWrite, 0);
     return Acad::eOk;
@@ -106,38 +127,38 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
 Acad::ErrorStatus AcDbSymbolTable::newIteratorFor(AcDbSymbolTableIterator& it, bool atBeginning,
                                                   bool skipDeleted) const
 {
-    it.m_ids = m_records;
+    it.m_data->ids = Access::records(*this);
     it.start(atBeginning, skipDeleted);
     return Acad::eOk;
 }
 
 void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted)
 {
-    m_index = atBeginning ? 0 : static_cast<long>(m_ids.size()) - 1;
+    m_data->index = atBeginning ? 0 : static_cast<long>(m_data->ids.size()) - 1;
     if (skipDeleted)
         skipErased(atBeginning);
 }
 
-bool AcDbSymbolTableIterator::done() const { return m_index < 0 || m_index >= static_cast<long>(m_ids.size()); }
+bool AcDbSymbolTableIterator::done() const { return m_data->index < 0 || m_data->index >= static_cast<long>(m_data->ids.size()); }
 
 void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted)
 {
-    m_index += forward ? 1 : -1;
+    m_data->index += forward ? 1 : -1;
     if (skipDeleted)
         skipErased(forward);
 }
 
 void AcDbSymbolTableIterator::skipErased(bool forward)
 {
-    while (!done() && m_ids[static_cast<std::size_t>(m_index)].stub()->erased)
-        m_index += forward ? 1 : -1;
+    while (!done() && m_data->ids[static_cast<std::size_t>(m_data->index)].stub()->erased)
+        m_data->index += forward ? 1 : -1;
 }
 
 Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const
 {
     if (done())
         return Acad::eInvalidInput;
-    id = m_ids[static_cast<std::size_t>(m_index)];
+    id = m_data->ids[static_cast<std::size_t>(m_data->index)];
     return Acad::eOk;
 }
 
@@ -218,12 +239,12 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
         Access::style(*mtext) = currentStyle();
     Access::layer(*entity) = db->header().stringOr("CLAYER", "0");
     id = db->add(std::unique_ptr<AcDbObject>(entity), objectId());
-    m_entities.push_back(id);
+    Access::entities(*this).push_back(id);
     Access::setOpen(*entity, AcDb::kForWrite, 0);
     return Acad::eOk;
 }
 
-std::string AcDbTextStyleTableRecord::fileName() const { return utf8ToCp1251(m_fileName); }
+std::string AcDbTextStyleTableRecord::fileName() const { return utf8ToCp1251(Access::fields(*this).fileName); }
 
 Acad::ErrorStatus AcDbTextStyleTableRecord::setFileName(const char* name)
 {
@@ -231,11 +252,11 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setFileName(const char* name)
         return Acad::eInvalidInput;
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk)
         return es;
-    m_fileName = cp1251ToUtf8(name);
+    Access::fields(*this).fileName = cp1251ToUtf8(name);
     return Acad::eOk;
 }
 
-std::string AcDbTextStyleTableRecord::bigFontFileName() const { return utf8ToCp1251(m_bigFontName); }
+std::string AcDbTextStyleTableRecord::bigFontFileName() const { return utf8ToCp1251(Access::fields(*this).bigFontName); }
 
 Acad::ErrorStatus AcDbTextStyleTableRecord::setBigFontFileName(const char* name)
 {
@@ -243,7 +264,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setBigFontFileName(const char* name)
         return Acad::eInvalidInput;
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk)
         return es;
-    m_bigFontName = cp1251ToUtf8(name);
+    Access::fields(*this).bigFontName = cp1251ToUtf8(name);
     return Acad::eOk;
 }
 
@@ -253,7 +274,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setTextSize(double size)
         return Acad::eInvalidInput;
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk)
         return es;
-    m_textSize = size;
+    Access::fields(*this).textSize = size;
     return Acad::eOk;
 }
 
@@ -263,7 +284,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setXScale(double scale)
         return Acad::eInvalidInput;
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk)
         return es;
-    m_xScale = scale;
+    Access::fields(*this).xScale = scale;
     return Acad::eOk;
 }
 
@@ -273,7 +294,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setObliquingAngle(double radians)
         return Acad::eInvalidInput;
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk)
         return es;
-    m_oblique = radians;
+    Access::fields(*this).oblique = radians;
     return Acad::eOk;
 }
 
@@ -282,16 +303,16 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setObliquingAngle(double radians)
 Acad::ErrorStatus AcDbTextStyleTableRecord::font(std::string& typeface, bool& bold, bool& italic, int& charset,
                                                  int& pitchAndFamily) const
 {
-    typeface = utf8ToCp1251(m_typeface);
-    if (m_typeface.empty()) {
+    typeface = utf8ToCp1251(Access::fields(*this).typeface);
+    if (Access::fields(*this).typeface.empty()) {
         bold = italic = false;
         charset = 0;
         pitchAndFamily = 0;
         return Acad::eOk;
     }
-    pitchAndFamily = m_fontFlags & 0xFF;
-    charset = (m_fontFlags >> 8) & 0xFF;
-    italic = (m_fontFlags & 0x1000000) != 0;
-    bold = (m_fontFlags & 0x2000000) != 0;
+    pitchAndFamily = Access::fields(*this).fontFlags & 0xFF;
+    charset = (Access::fields(*this).fontFlags >> 8) & 0xFF;
+    italic = (Access::fields(*this).fontFlags & 0x1000000) != 0;
+    bold = (Access::fields(*this).fontFlags & 0x2000000) != 0;
     return Acad::eOk;
 }

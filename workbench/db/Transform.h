@@ -54,9 +54,12 @@ struct Transform {
     double scale() const { return std::sqrt(std::fabs(determinant())); }
     // The angle the X axis turns through (for a mirror, the axis as reflected).
     double rotation() const { return std::atan2(c, a); }
-    // An angle in the plane (radians), carried along: rotated, and reversed by a mirror.
+    // An angle in the plane (radians), carried along: rotated, and reversed by a mirror. Moves
+    // and uniform scales leave it exactly as it was, so a moved arc keeps its angles' values.
     double angle(double radians) const
     {
+        if (b == 0.0 && c == 0.0 && a == d && a > 0.0)
+            return radians;
         const AcGePoint3d v = vector({std::cos(radians), std::sin(radians), 0.0});
         return std::atan2(v.y, v.x);
     }

@@ -43,7 +43,8 @@ private:
         else if (code == 49) setReal(i, real(i) * t_.scale());
     }
 
-    double turned(double degrees) const { return degreesOfRadians(t_.angle(radiansOfDegrees(degrees))); }
+    // Hatches follow no mirror, so an angle only turns (a move leaves its value as it was).
+    double turned(double degrees) const { return degrees + degreesOfRadians(t_.rotation()); }
     double real(TagIndex i) const { return doc_.real(i).value_or(0.0); }
     std::int64_t integer(TagIndex i) const { return doc_.integer(i).value_or(0); }
     void setReal(TagIndex i, double v) {

@@ -65,9 +65,10 @@ std::vector<NewTag> newAttributeTags(const AcDbAttribute& attribute, const std::
 std::string whyNotNew(const AcDbEntity& entity, const NewRecordStyle& style) {
     const std::string type = wb::db::entityTypeName(entity);
     if (!style.subclassMarkers && needsR13(entity.isA())) return "a new " + type + " cannot be written to an R12 drawing";
-    // A hatch's boundary and a dimension's geometry are kept as the file has them, so only
-    // those read from the file can be written.
+    // A hatch's boundary, a leader's style and a dimension's geometry are kept as the file has
+    // them, so only those read from the file can be written.
     if (dynamic_cast<const wb::db::ForeignEntity*>(&entity) || entity.isA() == AcDbHatch::desc() ||
+        entity.isA() == AcDbLeader::desc() ||
         entity.isKindOf(AcDbDimension::desc()) || entity.isA() == AcDbAttribute::desc())
         return "a new " + type + " cannot be written to DXF yet";
     return {};

@@ -178,6 +178,23 @@ TEST_F(DxfGeometry, MovedEntitiesAreWhereEzdxfSeesThemAndNothingElseChangesInEac
         EXPECT_NE(verdict.find("audit 0\n"), std::string::npos) << verdict;
         EXPECT_NE(verdict.find("\nOK\n"), std::string::npos) << verdict;
         EXPECT_EQ(verdict.find("new "), std::string::npos) << verdict;
+        // Only the coordinates' value lines are rewritten: no angle, size or vector moves.
+        const auto lines = [](const std::string& text) {
+            std::vector<std::string> out;
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line);) out.push_back(line);
+            return out;
+        };
+        const auto before = lines(readFile(original)), after = lines(readFile(path("moved.dxf")));
+        ASSERT_EQ(before.size(), after.size());
+        int rewritten = 0;
+        for (std::size_t i = 1; i < before.size(); i += 2) {
+            if (before[i] == after[i]) continue;
+            ++rewritten;
+            const int code = std::stoi(before[i - 1]);
+            EXPECT_TRUE((code >= 10 && code <= 16) || (code >= 20 && code <= 26)) << "group " << code << " at line " << i;
+        }
+        EXPECT_GT(rewritten, 40);
     }
 }
 
