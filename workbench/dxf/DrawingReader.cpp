@@ -309,7 +309,7 @@ private:
 
     AcDbObjectId readEntity(std::size_t k, AcDbObjectId owner) {
         std::string_view type = doc_.recordType(k);
-        FieldReader reader(doc_, codec_, names_, k);
+        FieldReader reader(doc_, codec_, names_, k, scratch_);
         std::unique_ptr<AcDbEntity> entity = modelledEntity(k, type);
         if (entity) {
             bindEntityFields(reader, *entity);
@@ -347,6 +347,7 @@ private:
     const Document& doc_;
     const TextCodec& codec_;
     SymbolIndex names_;
+    RecordFields scratch_;
 };
 
 }  // namespace

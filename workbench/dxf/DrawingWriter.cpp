@@ -252,7 +252,7 @@ private:
     void writeExisting(AcDbStub& stub) {
         std::size_t k = stub.sourceRecord;
         auto& entity = static_cast<AcDbEntity&>(*stub.object);
-        FieldWriter writer(edit_, codec_, names_, k);
+        FieldWriter writer(edit_, codec_, names_, k, scratch_);
         bindEntity(writer, entity);
         bindEntityFields(writer, entity);
         if (auto* mtext = AcDbMText::cast(&entity)) {
@@ -394,6 +394,7 @@ private:
     std::uint64_t highestNew_ = 0;
     std::vector<std::pair<AcDbStub*, std::size_t>> inserted_;
     std::string unsupported_;
+    RecordFields scratch_;
 
 public:
     static constexpr std::size_t noInsertion() { return kNoInsertion; }

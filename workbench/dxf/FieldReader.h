@@ -11,7 +11,13 @@ namespace wb::dxf {
 class FieldReader : public FieldVisitor {
 public:
     FieldReader(const Document& doc, const TextCodec& codec, const SymbolNames& names, std::size_t record)
-        : doc_(doc), codec_(codec), names_(names), fields_(doc, doc.record(record)) {}
+        : doc_(doc), codec_(codec), names_(names), own_(doc, doc.record(record)), fields_(own_) {}
+    // Indexes the record into `scratch`, whose lists a loader reuses from record to record.
+    FieldReader(const Document& doc, const TextCodec& codec, const SymbolNames& names, std::size_t record,
+                RecordFields& scratch)
+        : doc_(doc), codec_(codec), names_(names), fields_(scratch) {
+        scratch.index(doc, doc.record(record));
+    }
 
     void subclass(std::string_view name) override { fields_.enter(name); }
     void text(int code, std::string& value, std::string_view fallback) override;
@@ -30,7 +36,8 @@ private:
     const Document& doc_;
     const TextCodec& codec_;
     const SymbolNames& names_;
-    RecordFields fields_;
+    RecordFields own_;
+    RecordFields& fields_;
 };
 
 // The same conversions the reader applies, for the writer to compare like with like.

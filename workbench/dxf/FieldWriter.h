@@ -13,7 +13,13 @@ namespace wb::dxf {
 class FieldWriter : public FieldVisitor {
 public:
     FieldWriter(DocumentEdit& edit, const TextCodec& codec, const SymbolNames& names, std::size_t record)
-        : edit_(edit), doc_(edit.document()), codec_(codec), names_(names), fields_(doc_, doc_.record(record)) {}
+        : edit_(edit), doc_(edit.document()), codec_(codec), names_(names), own_(doc_, doc_.record(record)), fields_(own_) {}
+    // Indexes the record into `scratch`, whose lists a saver reuses from record to record.
+    FieldWriter(DocumentEdit& edit, const TextCodec& codec, const SymbolNames& names, std::size_t record,
+                RecordFields& scratch)
+        : edit_(edit), doc_(edit.document()), codec_(codec), names_(names), fields_(scratch) {
+        scratch.index(doc_, doc_.record(record));
+    }
 
     void subclass(std::string_view name) override { fields_.enter(name); }
     void text(int code, std::string& value, std::string_view fallback) override;
@@ -44,7 +50,8 @@ private:
     const Document& doc_;
     const TextCodec& codec_;
     const SymbolNames& names_;
-    RecordFields fields_;
+    RecordFields own_;
+    RecordFields& fields_;
     std::string failure_;
 };
 

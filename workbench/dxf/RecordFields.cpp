@@ -4,8 +4,14 @@
 
 namespace wb::dxf {
 
-RecordFields::RecordFields(const Document& doc, Record record) : record_(record) {
-    entries_.reserve(record.end - record.begin);
+RecordFields::RecordFields(const Document& doc, Record record) { index(doc, record); }
+
+void RecordFields::index(const Document& doc, Record record) {
+    record_ = record;
+    entries_.clear();
+    parts_.clear();
+    markers_ = false;
+    subclass_ = {};
     parts_.push_back({{}, 0, 0});
     int groupDepth = 0;
     for (TagIndex i = record.begin + 1; i < record.end; ++i) {

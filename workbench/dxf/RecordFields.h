@@ -17,6 +17,9 @@ public:
     };
 
     RecordFields(const Document& doc, Record record);
+    // Empty, for a reader that indexes record after record in the same lists.
+    RecordFields() = default;
+    void index(const Document& doc, Record record);
 
     const Record& record() const { return record_; }
     // The subclass (100 marker) later lookups are in; records without markers (R12) are one whole.

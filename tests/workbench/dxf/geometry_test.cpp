@@ -194,7 +194,9 @@ TEST_F(DxfGeometry, MovedEntitiesAreWhereEzdxfSeesThemAndNothingElseChangesInEac
             const int code = std::stoi(before[i - 1]);
             EXPECT_TRUE((code >= 10 && code <= 16) || (code >= 20 && code <= 26)) << "group " << code << " at line " << i;
         }
-        EXPECT_GT(rewritten, 40);
+        // The entities every version has move 32 coordinates: LINE 4, CIRCLE, ARC and POINT 2
+        // each, SOLID and TRACE 8 each, the 2D polyline's three vertices 6.
+        EXPECT_GE(rewritten, 32);
     }
 }
 
