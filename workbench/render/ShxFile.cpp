@@ -66,6 +66,24 @@ constexpr std::string_view kHeaderEnd = "\r\n\x1a";
 
 std::string atByte(std::size_t offset) { return " at byte " + std::to_string(offset); }
 
+// Bytes of a damaged file as a message may show them: one line, other bytes as \xNN.
+std::string printable(std::string_view bytes)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            out += c;
+        } else {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        }
+    }
+    return out;
+}
+
 // A stored definition is the shape's name, a zero, then the definition bytes.
 struct Definition {
     std::string_view name;
@@ -243,7 +261,7 @@ std::variant<ShxFile, std::string> parseShx(std::string_view bytes)
             return readUnifont(in);
         if (header == "bigfont 1.0")
             return readBigfont(in);
-        return "unknown shape font kind \"" + header + "\"";
+        return "unknown shape font kind \"" + printable(header) + "\"";
     }();
     if (auto* font = std::get_if<ShxFile>(&result); font && font->above <= 0) {
         noteDamage(*font, "the font record gives no capital height");

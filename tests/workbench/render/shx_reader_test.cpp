@@ -180,6 +180,10 @@ TEST(DamagedFonts, NotAShapeFontAtAll)
         const auto parsed = wb::render::parseShx(bytes);
         ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << bytes;
     }
+    // A damaged header is named on one printable line, as the command line shows it.
+    const auto damaged = wb::render::parseShx(std::string_view("AutoCAD-86 sha\n\x03pes\r\n\x1a", 22));
+    ASSERT_TRUE(std::holds_alternative<std::string>(damaged));
+    EXPECT_EQ(std::get<std::string>(damaged), "unknown shape font kind \"sha\\x0A\\x03pes\"");
 }
 
 TEST(BigFonts, SubshapesByTwoByteNumbers)
