@@ -69,6 +69,22 @@ Script scriptFromLines(std::string name, const std::vector<std::string>& lines)
     return script;
 }
 
+std::optional<Script> parseScript(const std::string& name, const std::string& bytes, std::string& error)
+{
+    std::vector<std::string> lines;
+    std::istringstream text(bytes);
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!platform::isUtf8(line)) {
+            error = name + ":" + std::to_string(lines.size() + 1) + ": the line is not UTF-8";
+            return std::nullopt;
+        }
+        lines.push_back(line);
+    }
+    return scriptFromLines(name, lines);
+}
+
 std::optional<Script> readScript(const std::string& path, std::string& error)
 {
     std::error_code ec;
@@ -84,19 +100,9 @@ std::optional<Script> readScript(const std::string& path, std::string& error)
         error = path + ": cannot read the script";
         return std::nullopt;
     }
-    std::vector<std::string> lines;
-    std::istringstream text(bytes.str());
-    for (std::string line; std::getline(text, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!platform::isUtf8(line)) {
-            error = path + ":" + std::to_string(lines.size() + 1) + ": the line is not UTF-8";
-            return std::nullopt;
-        }
-        lines.push_back(line);
-    }
-    Script script = scriptFromLines(path, lines);
-    script.folder = std::filesystem::absolute(path).parent_path().string();
+    auto script = parseScript(path, bytes.str(), error);
+    if (script)
+        script->folder = std::filesystem::absolute(path).parent_path().string();
     return script;
 }
 

@@ -34,6 +34,8 @@ struct Script {
 
 // The script in a file, or nothing with `error` naming the file (and the line) at fault.
 std::optional<Script> readScript(const std::string& path, std::string& error);
+// The script in the bytes of a file named `name`: lines end with LF or CR LF, each is UTF-8.
+std::optional<Script> parseScript(const std::string& name, const std::string& bytes, std::string& error);
 Script scriptFromLines(std::string name, const std::vector<std::string>& lines);
 
 }  // namespace wb::input
