@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test test-sanitize fuzz-dxf clean
+.PHONY: deps build run test test-sanitize fuzz-dxf fuzz-shx fuzz-script clean
 
 deps:
 	@./scripts/install-deps
@@ -35,15 +35,18 @@ test-sanitize: deps $(ASAN_BUILD)/build.ninja
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --timeout 300 -j $(JOBS); \
 	  status=$$?; cd $(CURDIR) && ./scripts/skipped-tests $(ASAN_BUILD); exit $$status
 
-# The DXF reader under libFuzzer (clang), for a bounded time.
+# The readers under libFuzzer (clang), each for a bounded time: DXF, shape fonts, session scripts.
 $(FUZZ_BUILD)/build.ninja:
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DZENDRY_FUZZ=ON -DZENDRY_BENCH=OFF
 
-fuzz-dxf: deps $(FUZZ_BUILD)/build.ninja
+fuzz-dxf: FUZZ_TARGET = dxf_reader_fuzz
+fuzz-shx: FUZZ_TARGET = shx_font_fuzz
+fuzz-script: FUZZ_TARGET = script_reader_fuzz
+fuzz-dxf fuzz-shx fuzz-script: deps $(FUZZ_BUILD)/build.ninja
 	cmake -B $(FUZZ_BUILD) -DZENDRY_FUZZ_SECONDS=$(FUZZ_SECONDS)
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target dxf_reader_fuzz
-	cd $(FUZZ_BUILD) && ctest -R '^dxf_reader_fuzz$$' --output-on-failure
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGET)
+	cd $(FUZZ_BUILD) && ctest -R '^$(FUZZ_TARGET)$$' --output-on-failure
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
