@@ -9,6 +9,8 @@
 #include "workbench/db/Entities.h"
 #include "workbench/db/EntityTransform.h"
 #include "workbench/db/Stub.h"
+#include "workbench/dxf/AtomicSave.h"
+#include "workbench/dxf/Diagnostic.h"
 #include "workbench/dxf/DrawingSource.h"
 #include "workbench/dxf/FieldBinding.h"
 #include "workbench/dxf/FieldWriter.h"
@@ -437,6 +439,19 @@ void followSavedFile(DatabaseImpl& db, DrawingSource& old, const Writer& writer,
 }
 
 }  // namespace
+
+Status writeDrawingCopy(AcDbDatabase& database, const std::string& path) {
+    DatabaseImpl& db = database.impl();
+    if (!sourceOf(db)) {
+        auto fresh = newDrawingSource(db);
+        if (!fresh) return fresh.error();
+    }
+    Writer writer(db, *sourceOf(db));
+    if (auto status = writer.run(); !status) return status.error();
+    auto bytes = writer.edit().render();
+    if (!bytes) return errorInFile(path, "not saved: " + bytes.error().message);
+    return saveAtomically(path, *bytes, false);
+}
 
 Status saveDrawing(AcDbDatabase& database, const std::string& path, const SaveOptions& options) {
     DatabaseImpl& db = database.impl();

@@ -14,5 +14,8 @@ namespace wb::dxf {
 // Writes the drawing to path. Afterwards the database's document is the saved file, so the next
 // save compares against it.
 Status saveDrawing(AcDbDatabase& db, const std::string& path, const SaveOptions& options = {});
+// Writes the drawing as it is now to path, without a backup, as a copy that does not become the
+// drawing's file (an automatic save): the next save still compares against the file it came from.
+Status writeDrawingCopy(AcDbDatabase& db, const std::string& path);
 
 }  // namespace wb::dxf

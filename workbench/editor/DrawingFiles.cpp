@@ -24,4 +24,12 @@ std::optional<std::string> saveDrawing(AcDbDatabase& drawing, const std::string&
     return std::nullopt;
 }
 
+std::optional<std::string> saveDrawingCopy(AcDbDatabase& drawing, const std::string& path)
+{
+    auto written = wb::dxf::writeDrawingCopy(drawing, path);
+    if (!written)
+        return written.error().message;
+    return std::nullopt;
+}
+
 }  // namespace wb::editor

@@ -13,5 +13,7 @@ std::unique_ptr<AcDbDatabase> loadDrawing(const std::string& path, std::string& 
 // Nothing on success, else what went wrong; a failed save leaves the file as it was. A drawing
 // whose file was changed on disk since it was opened is not written over unless `force`.
 std::optional<std::string> saveDrawing(AcDbDatabase& drawing, const std::string& path, bool force = false);
+// A copy of the drawing as it is now (an automatic save); the drawing's own file stays its file.
+std::optional<std::string> saveDrawingCopy(AcDbDatabase& drawing, const std::string& path);
 
 }  // namespace wb::editor

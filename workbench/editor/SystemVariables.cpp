@@ -8,9 +8,12 @@
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/SymbolName.h"
+#include "workbench/platform/ProcessRegistry.h"
 
 namespace wb::editor {
 namespace {
+
+constexpr const char* SETTINGS_KEY = "HKEY_CURRENT_USER\\SOFTWARE\\Zendry";
 
 std::vector<VariableDefinition> hostVariables()
 {
@@ -25,6 +28,8 @@ std::vector<VariableDefinition> hostVariables()
         {"LUPREC", VarType::Integer, true, false, 4, 0, 8, {}},
         {"ORTHOMODE", VarType::Integer, true, false, 0, 0, 1, {}},
         {"PICKBOX", VarType::Integer, false, false, 3, 0, 50, {}},
+        // Minutes between automatic saves of a changed drawing; 0 turns them off.
+        {"SAVETIME", VarType::Integer, false, false, 10, 0, 600, {}, true},
         {"TEXTSIZE", VarType::Real, true, false, 2.5, 0, 0, {}},
         {"TEXTSTYLE", VarType::String, true, false, std::string("Standard"), 0, 0, {}},
         {"TILEMODE", VarType::Integer, true, false, 1, 0, 1, {}},
@@ -73,6 +78,12 @@ std::optional<VarValue> SystemVariables::get(std::string_view name) const
     const VariableDefinition* definition = find(name);
     if (!definition)
         return std::nullopt;
+    if (definition->inRegistry) {
+        const auto stored = platform::processRegistry().value(SETTINGS_KEY, definition->name);
+        const std::uint32_t* n = stored ? std::get_if<std::uint32_t>(&*stored) : nullptr;
+        const int value = n ? static_cast<int>(*n) : std::get<int>(definition->initial);
+        return n && value >= definition->min && value <= definition->max ? VarValue(value) : definition->initial;
+    }
     if (!definition->inDrawing)
         return m_hostValues.at(definition->name);
     const AcDbDatabase* drawing = m_drawing();
@@ -183,6 +194,12 @@ void SystemVariables::put(std::string_view name, const VarValue& value)
     const VariableDefinition* definition = find(name);
     if (!definition)
         return;
+    if (definition->inRegistry) {
+        // A registry that cannot be written is said on the command line by the registry itself.
+        if (const int* n = std::get_if<int>(&value))
+            platform::processRegistry().setDword(SETTINGS_KEY, definition->name, static_cast<std::uint32_t>(*n));
+        return;
+    }
     if (!definition->inDrawing) {
         m_hostValues[definition->name] = value;
         return;

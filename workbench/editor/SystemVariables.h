@@ -1,5 +1,6 @@
 // System variables with the host's types: integers, reals, strings and points. Drawing-level
-// ones live in the current drawing's header variables, the others in the host. Names compare
+// ones live in the current drawing's header variables, the user's settings (SAVETIME) in the
+// registry, the others in the host. Names compare
 // without regard to case. Every refused value comes back as a message saying why.
 #pragma once
 #include <functional>
@@ -28,6 +29,7 @@ struct VariableDefinition {
     int min = 0;       // integers: the allowed range
     int max = 0;
     std::string paperName;  // drawing variable read in paper space instead (UCSORG → PUCSORG)
+    bool inRegistry = false;  // a host setting the user keeps from session to session
 };
 
 class SystemVariables {

@@ -6,6 +6,7 @@
 #include "workbench/editor/Host.h"
 #include "workbench/editor/Transcript.h"
 #include "workbench/editor/MainWindow.h"
+#include "workbench/gui/Autosave.h"
 #include "workbench/gui/Translations.h"
 #include "workbench/gui/WorkbenchWindow.h"
 #include "workbench/input/GuiInputSource.h"
@@ -24,7 +25,10 @@ int runWindow(const WindowOptions& options)
             return 1;
         WorkbenchWindow window(host, *frame, input);
         window.show();
-        if (options.drawing)
+        const auto recovered = offerRecovery([&](const LeftBehindCopy& copy) { return askToOpenCopy(frame, copy); });
+        if (recovered)
+            window.openRecovered(*recovered);
+        else if (options.drawing)
             window.openDrawing(QString::fromStdString(*options.drawing));
         if (options.loadAddon)
             input::loadBundledAddon();

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QShortcut>
+#include <limits>
 #include <QTimer>
 
 #include "host/dbmain.h"
@@ -144,6 +145,9 @@ WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::
     m_view->setScene(&m_scene);
     m_drawing = &m_host.drawing();
     m_savedRevision = m_host.drawing().impl().revision();
+    m_autosave = std::make_unique<Autosave>(
+        host, [this] { return m_host.drawing().impl().revision() != m_savedRevision; },
+        [this] { return atCommandPrompt(); });
     refresh();
 }
 
@@ -419,8 +423,26 @@ bool WorkbenchWindow::openDrawing(const QString& path)
     return true;
 }
 
+bool WorkbenchWindow::openRecovered(const LeftBehindCopy& copy)
+{
+    LoadedDrawing loaded = loadWithProgress(copy.copy, &m_frame);
+    if (!loaded.drawing) {
+        m_host.transcript().block(loaded.error + "\n");
+        QMessageBox::warning(&m_frame, tr("Cannot Open Drawing"), QString::fromStdString(loaded.error));
+        return false;
+    }
+    m_host.replaceDrawing(std::move(loaded.drawing), copy.drawing.toStdString());
+    drawingReplaced(copy.drawing);
+    // Changed until the user saves it: the drawing's file does not hold it yet.
+    m_savedRevision = std::numeric_limits<std::uint64_t>::max();
+    m_autosave->adopt(copy);
+    showTitle();
+    return true;
+}
+
 void WorkbenchWindow::drawingReplaced(const QString& path)
 {
+    m_autosave->forget();
     m_drawing = &m_host.drawing();
     m_path = path;
     m_savedRevision = m_host.drawing().impl().revision();
@@ -457,6 +479,7 @@ bool WorkbenchWindow::saveTo(const QString& path)
         return false;
     }
     m_savedRevision = m_host.drawing().impl().revision();
+    m_autosave->forget();
     showTitle();
     return true;
 }

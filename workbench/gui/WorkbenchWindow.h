@@ -13,6 +13,7 @@
 #include <string>
 
 #include "workbench/editor/View.h"
+#include "workbench/gui/Autosave.h"
 #include "workbench/gui/Scene.h"
 #include "workbench/gui/SceneSync.h"
 #include "workbench/gui/SelectionClicks.h"
@@ -49,6 +50,8 @@ public:
     // Opens a drawing file; when it cannot be read, says why (message box and command line) and
     // keeps the drawing that is open.
     bool openDrawing(const QString& path);
+    // Opens an automatic save a session left as the drawing it is a copy of, changed and unsaved.
+    bool openRecovered(const LeftBehindCopy& copy);
     // Brings the scene, the view and the status up to date with the host.
     void refresh();
     void showLineweights(bool shown);
@@ -117,6 +120,7 @@ private:
     std::uint64_t m_savedRevision = 0;
     const AcDbDatabase* m_drawing = nullptr;
     AcDbObjectId m_textInHand;
+    std::unique_ptr<Autosave> m_autosave;
 };
 
 }  // namespace wb::gui
