@@ -50,6 +50,15 @@ protected:
         return found;
     }
 
+    // Loads the drawing at `from`, moves its line to layer Doors and saves it to `to`.
+    static Result<Document> saveWithTheLineOnDoors(const std::string& from, const std::string& to) {
+        auto doc = loadDocument(from);
+        if (!doc) return doc.error();
+        DocumentEdit edit(*doc);
+        edit.setValue(*findTag(*doc, doc->record(*findEntity(*doc, "LINE")), 8), "Doors");
+        return saveDocument(*doc, &edit, to);
+    }
+
     struct ChildEnd {
         int status = 0;
         std::string message;  // what the child's save said
@@ -87,11 +96,7 @@ protected:
 TEST_F(DxfSave, ReplacesTheFileAndKeepsThePreviousAsBak) {
     std::string plan = path("plan.dxf");
     write(plan, kDrawing);
-    auto doc = loadDocument(plan);
-    ASSERT_TRUE(doc.ok());
-    DocumentEdit edit(*doc);
-    edit.setValue(*findTag(*doc, doc->record(*findEntity(*doc, "LINE")), 8), "Doors");
-    auto saved = saveDocument(*doc, &edit, plan);
+    auto saved = saveWithTheLineOnDoors(plan, plan);
     ASSERT_TRUE(saved.ok()) << saved.error().message;
     EXPECT_EQ(read(plan), saved->bytes());
     EXPECT_NE(read(plan).find("Doors"), std::string::npos);
@@ -205,11 +210,7 @@ TEST_F(DxfSave, TheNextSaveRemovesTemporariesAKilledSaveLeft) {
 TEST_F(DxfSave, ADrawingNamedBakIsNeverItsOwnBackup) {
     std::string plan = path("plan.bak");
     write(plan, kDrawing);
-    auto doc = loadDocument(plan);
-    ASSERT_TRUE(doc.ok());
-    DocumentEdit edit(*doc);
-    edit.setValue(*findTag(*doc, doc->record(*findEntity(*doc, "LINE")), 8), "Doors");
-    auto saved = saveDocument(*doc, &edit, plan);
+    auto saved = saveWithTheLineOnDoors(plan, plan);
     ASSERT_TRUE(saved.ok()) << saved.error().message;
     EXPECT_EQ(read(plan), saved->bytes());
     EXPECT_EQ(read(path("plan.bak.bak")), kDrawing);
@@ -241,11 +242,7 @@ TEST_F(DxfSave, SavingThroughALinkWritesTheLinkedDrawingAndKeepsTheLink) {
     write(path("real/plan.dxf"), kDrawing);
     fs::create_symlink("real/plan.dxf", folder_ / "plan.dxf");
     std::string link = path("plan.dxf");
-    auto doc = loadDocument(link);
-    ASSERT_TRUE(doc.ok());
-    DocumentEdit edit(*doc);
-    edit.setValue(*findTag(*doc, doc->record(*findEntity(*doc, "LINE")), 8), "Doors");
-    auto saved = saveDocument(*doc, &edit, link);
+    auto saved = saveWithTheLineOnDoors(link, link);
     ASSERT_TRUE(saved.ok()) << saved.error().message;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(read(path("real/plan.dxf")), saved->bytes());
