@@ -65,7 +65,8 @@ bool CommandLine::takeTypedAhead(Terminator terminator, std::string& token, std:
     return true;
 }
 
-Reply CommandLine::ask(const std::string& prompt, Terminator terminator, std::optional<AcGePoint3d> base)
+Reply CommandLine::ask(const std::string& prompt, Terminator terminator, std::optional<AcGePoint3d> base,
+                       int objectSnaps)
 {
     Transcript& out = m_host.transcript();
     if (!m_arguments.empty()) {
@@ -98,7 +99,7 @@ Reply CommandLine::ask(const std::string& prompt, Terminator terminator, std::op
             return {Reply::Kind::Text, token};
         }
         const editor::Answer answer =
-            m_input ? m_input->nextAnswer({prompt, m_depth == 0, base}) : editor::Answer::end();
+            m_input ? m_input->nextAnswer({prompt, m_depth == 0, base, objectSnaps}) : editor::Answer::end();
         if (out.takeInterrupted())
             out.write(prompt);
         switch (answer.kind) {

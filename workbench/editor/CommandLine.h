@@ -38,9 +38,10 @@ public:
     void run();
 
     // Shows a prompt (UTF-8) and takes its answer, echoed after it.
-    // A point prompt gives its base point, for the window's rubber band.
+    // A point prompt gives its base point, for the window's rubber band, and the object snap
+    // modes in force, for the window's snap marker.
     Reply ask(const std::string& prompt, Terminator terminator = Terminator::SpaceOrEnter,
-              std::optional<AcGePoint3d> base = std::nullopt);
+              std::optional<AcGePoint3d> base = std::nullopt, int objectSnaps = 0);
 
     // What was typed at "Command:": a command (with the "_" or "." prefix), or a system variable.
     // False when there is no such command.

@@ -13,6 +13,7 @@ struct Prompt {
     std::string text;       // UTF-8, as the command line shows it
     bool topLevel = false;  // the command line's own "Command:" prompt, no command running
     std::optional<AcGePoint3d> base;  // a point prompt's base point (UCS): the window draws a rubber band
+    int objectSnaps = 0;  // a point prompt's object snap modes in force: the window shows the snap
 };
 
 struct Answer {

@@ -1,96 +1,16 @@
 #include "workbench/editor/Picking.h"
 
-#include <functional>
-
 #include "host/dbents.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
-#include "workbench/editor/EntityShapes.h"
-#include "workbench/geom/Placement.h"
+#include "workbench/editor/EntityWalker.h"
 #include "workbench/geom/Shape.h"
 
 namespace wb::editor {
-namespace {
-
-// Blocks that (wrongly) contain themselves stop here.
-constexpr int MAX_NESTING = 32;
-
-class Walker {
-public:
-    explicit Walker(const db::DatabaseImpl& db) : m_db(db) {}
-
-    // Visits every shape of an entity in world coordinates; the visitor returns true to stop.
-    using Visit = std::function<bool(const geom::Shape&, const Pick&)>;
-
-    bool walkBlock(AcDbObjectId block, const Affine2& toWorld, bool inDefinition, int depth, const Visit& visit,
-                   bool lastFirst) const
-    {
-        const std::vector<AcDbObjectId>& ids = m_db.entitiesOf(block);
-        for (std::size_t k = 0; k < ids.size(); ++k) {
-            const AcDbObjectId id = ids[lastFirst ? ids.size() - 1 - k : k];
-            if (!m_db.isErased(id) && walkEntity(id, toWorld, inDefinition, depth, visit, lastFirst))
-                return true;
-        }
-        return false;
-    }
-
-    bool walkEntity(AcDbObjectId id, const Affine2& toWorld, bool inDefinition, int depth, const Visit& visit,
-                    bool lastFirst) const
-    {
-        const auto* entity = AcDbEntity::cast(m_db.peek(id));
-        if (!entity || depth > MAX_NESTING)
-            return false;
-        // What a layer turned off hides can be neither seen nor picked; inside a block, what is on
-        // layer 0 takes the layer of the reference, which was asked already.
-        const std::string& layer = db::Access::layer(*entity);
-        if (!(inDefinition && layer == "0") && m_db.layers().get(layer).hidden())
-            return false;
-        if (const auto* reference = AcDbBlockReference::cast(entity)) {
-            // Attributes are drawn over the block.
-            for (AcDbObjectId attribute : db::Access::attributes(*reference))
-                if (!m_db.isErased(attribute) && walkEntity(attribute, toWorld, inDefinition, depth, visit, lastFirst))
-                    return true;
-            const Affine2 inner = geom::referenceTransform(*reference, m_db).then(toWorld);
-            return walkBlock(reference->blockTableRecord(), inner, true, depth + 1,
-                             [&](const geom::Shape& shape, const Pick& pick) {
-                                 Pick outer = pick;
-                                 outer.containers.push_back(id);
-                                 return visit(shape, outer);
-                             },
-                             lastFirst);
-        }
-        if (const auto* dimension = AcDbDimension::cast(entity)) {
-            const Visit asDimension = [&](const geom::Shape& shape, const Pick& pick) {
-                return visit(shape, Pick{pick.entity, {id}, {}, toWorld});
-            };
-            if (m_db.isResident(dimension->dimBlockId()))
-                return walkBlock(dimension->dimBlockId(), toWorld, true, depth + 1, asDimension, lastFirst);
-            // Without its block a dimension is its text; one that shows none, its text position.
-            std::vector<geom::Shape> shapes = leafShapes(*dimension, inDefinition);
-            if (shapes.empty()) {
-                const AcGePoint3d at = db::Access::textPosition(*dimension);
-                shapes.push_back(geom::Shape{{geom::Point{{at.x, at.y}}}, false});
-            }
-            for (const geom::Shape& shape : shapes)
-                if (visit(transformed(shape, toWorld), Pick{id, {}, {}, toWorld}))
-                    return true;
-            return false;
-        }
-        for (const geom::Shape& shape : leafShapes(*entity, inDefinition))
-            if (visit(transformed(shape, toWorld), Pick{id, {}, {}, toWorld}))
-                return true;
-        return false;
-    }
-
-private:
-    const db::DatabaseImpl& m_db;
-};
-
-}  // namespace
 
 std::optional<Pick> pickAt(const db::DatabaseImpl& db, AcDbObjectId space, Vec2 world, double aperture)
 {
-    const Walker walker(db);
+    const EntityWalker walker(db);
     std::optional<Pick> found;
     const std::vector<AcDbObjectId>& ids = db.entitiesOf(space);
     for (auto it = ids.rbegin(); it != ids.rend() && !found; ++it) {
@@ -111,7 +31,7 @@ std::optional<Pick> pickAt(const db::DatabaseImpl& db, AcDbObjectId space, Vec2 
 
 std::optional<Box> extentsOf(const db::DatabaseImpl& db, AcDbObjectId space)
 {
-    const Walker walker(db);
+    const EntityWalker walker(db);
     std::optional<Box> box;
     walker.walkBlock(space, Affine2{}, false, 0,
                      [&](const geom::Shape& shape, const Pick&) {
@@ -124,7 +44,7 @@ std::optional<Box> extentsOf(const db::DatabaseImpl& db, AcDbObjectId space)
 
 std::vector<AcDbObjectId> inWindow(const db::DatabaseImpl& db, AcDbObjectId space, const Box& window, bool crossing)
 {
-    const Walker walker(db);
+    const EntityWalker walker(db);
     std::vector<AcDbObjectId> out;
     for (AcDbObjectId id : db.entitiesOf(space)) {
         if (db.isErased(id))

@@ -23,6 +23,8 @@ AcDbObjectId currentSpace(Host& host)
 
 }  // namespace
 
+AcDbObjectId Prompts::space() const { return currentSpace(m_host); }
+
 // The origin of the current space's UCS: UCSORG in model space, PUCSORG in paper space.
 AcGePoint3d Prompts::ucsOrigin() const { return m_host.variables().point("UCSORG"); }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "host/dbid.h"
 #include "host/gept3d.h"
 #include "workbench/editor/Picking.h"
 
@@ -38,6 +39,8 @@ public:
     AcGePoint3d toWorld(const AcGePoint3d& ucs) const;
     AcGePoint3d toUcs(const AcGePoint3d& world) const;
     AcGePoint3d ucsOrigin() const;
+    // The space points are given in: paper space when TILEMODE is 0, else model space.
+    AcDbObjectId space() const;
 
 private:
     int pickHere(const AcGePoint3d& ucs, EntityPick& result);

@@ -19,6 +19,7 @@ std::vector<VariableDefinition> hostVariables()
 {
     const AcGePoint3d origin = AcGePoint3d::kOrigin;
     return {
+        {"APERTURE", VarType::Integer, false, false, 10, 1, 50, {}},
         {"CLAYER", VarType::String, true, false, std::string("0"), 0, 0, {}},
         {"CMDECHO", VarType::Integer, false, false, 1, 0, 1, {}},
         {"DIMZIN", VarType::Integer, true, false, 8, 0, 15, {}},
@@ -26,6 +27,8 @@ std::vector<VariableDefinition> hostVariables()
         {"LASTPOINT", VarType::Point, false, false, origin, 0, 0, {}},
         {"LUNITS", VarType::Integer, true, false, 2, 1, 5, {}},
         {"LUPREC", VarType::Integer, true, false, 4, 0, 8, {}},
+        // Running object snaps: endpoints, centres and intersections, as a new user finds them.
+        {"OSMODE", VarType::Integer, false, false, 37, 0, 32767, {}},
         {"ORTHOMODE", VarType::Integer, true, false, 0, 0, 1, {}},
         {"PICKBOX", VarType::Integer, false, false, 3, 0, 50, {}},
         // Minutes between automatic saves of a changed drawing; 0 turns them off.

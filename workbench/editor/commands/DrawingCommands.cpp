@@ -26,6 +26,8 @@ void registerDrawingCommands(Host& host)
     builtins.add({"RECTANGLE", [h] { rectangCommand(*h); }, true, false});
     builtins.add({"STYLE", [h] { styleCommand(*h); }, true, false});
     builtins.add({"LAYER", [h] { layerCommand(*h); }, true, false});
+    builtins.add({"OSNAP", [h] { osnapCommand(*h); }, true, true});
+    builtins.add({"-OSNAP", [h] { osnapCommand(*h); }, true, true});
 }
 
 }  // namespace wb::editor

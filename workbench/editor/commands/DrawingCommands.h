@@ -1,5 +1,6 @@
 // The basic drawing commands of the host, enough to make a drawing by hand: LINE, CIRCLE, ARC,
-// POINT, RECTANG, TEXT (single line), ERASE, MOVE, COPY, ROTATE, SCALE, MIRROR, STYLE and LAYER.
+// POINT, RECTANG, TEXT (single line), ERASE, MOVE, COPY, ROTATE, SCALE, MIRROR, STYLE, LAYER and
+// OSNAP.
 // They work in the current space and the current UCS, answer from the command line like every
 // other command, and each runs in its own undo group.
 #pragma once
@@ -24,5 +25,6 @@ void pointCommand(Host& host);
 void rectangCommand(Host& host);
 void styleCommand(Host& host);
 void layerCommand(Host& host);
+void osnapCommand(Host& host);
 
 }  // namespace wb::editor
