@@ -99,10 +99,8 @@ public:
     Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode);
 
-    wb::db::DatabaseImpl& impl() { return *m_impl; }
-    const wb::db::DatabaseImpl& impl() const { return *m_impl; }
-
 private:
+    friend class wb::db::DatabaseImpl;
     std::unique_ptr<wb::db::DatabaseImpl> m_impl;
 };
 

@@ -74,7 +74,7 @@ void open(const std::string& label, const std::string& path)
         std::printf("%s could not be read: %s\n", label.c_str(), error.c_str());
         return;
     }
-    d.entities = d.database->impl().entitiesOf(d.database->impl().modelSpace()).size();
+    d.entities = wb::db::impl(*d.database).entitiesOf(wb::db::impl(*d.database).modelSpace()).size();
     drawings().push_back(std::move(d));
 }
 
@@ -117,7 +117,7 @@ wb::gui::Scene& sceneOf(const Drawing& d)
     auto& scene = scenes[&d];
     if (!scene) {
         scene = std::make_unique<wb::gui::Scene>();
-        scene->rebuild(*d.database, d.database->impl().modelSpace());
+        scene->rebuild(*d.database, wb::db::impl(*d.database).modelSpace());
     }
     return *scene;
 }
@@ -127,7 +127,7 @@ void firstPaint(benchmark::State& state, const Drawing* d)
     for (auto _ : state) {
         const auto start = Clock::now();
         wb::gui::Scene scene;
-        scene.rebuild(*d->database, d->database->impl().modelSpace());
+        scene.rebuild(*d->database, wb::db::impl(*d->database).modelSpace());
         ShownView shown(scene, 1.0);
         const double ms = msSince(start);
         state.SetIterationTime(ms / 1000.0);

@@ -22,6 +22,9 @@ namespace wb::db {
 
 class DatabaseImpl {
 public:
+    static DatabaseImpl& of(AcDbDatabase& db) { return *db.m_impl; }
+    static const DatabaseImpl& of(const AcDbDatabase& db) { return *db.m_impl; }
+
     explicit DatabaseImpl(AcDbDatabase& owner);
     ~DatabaseImpl();
 
@@ -103,5 +106,9 @@ private:
     std::vector<AcDbObjectId> m_modified;
     std::uint64_t m_revision = 0;
 };
+
+// What the workbench keeps of a database.
+inline DatabaseImpl& impl(AcDbDatabase& db) { return DatabaseImpl::of(db); }
+inline const DatabaseImpl& impl(const AcDbDatabase& db) { return DatabaseImpl::of(db); }
 
 }  // namespace wb::db

@@ -356,9 +356,9 @@ std::unique_ptr<AcDbDatabase> drawingFromDocument(Document doc) {
     auto db = std::make_unique<AcDbDatabase>(false);
     TextCodec codec = TextCodec::forDocument(doc);
     auto source = std::make_shared<DrawingSource>(std::move(doc), std::move(codec));
-    Reader(db->impl(), *source).run();
-    db->impl().path = source->document.fileName();
-    attachSource(db->impl(), std::move(source));
+    Reader(wb::db::impl(*db), *source).run();
+    wb::db::impl(*db).path = source->document.fileName();
+    attachSource(wb::db::impl(*db), std::move(source));
     return db;
 }
 

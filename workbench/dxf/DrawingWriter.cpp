@@ -441,7 +441,7 @@ void followSavedFile(DatabaseImpl& db, DrawingSource& old, const Writer& writer,
 }  // namespace
 
 Status writeDrawingCopy(AcDbDatabase& database, const std::string& path) {
-    DatabaseImpl& db = database.impl();
+    DatabaseImpl& db = wb::db::impl(database);
     if (!sourceOf(db)) {
         auto fresh = newDrawingSource(db);
         if (!fresh) return fresh.error();
@@ -454,7 +454,7 @@ Status writeDrawingCopy(AcDbDatabase& database, const std::string& path) {
 }
 
 Status saveDrawing(AcDbDatabase& database, const std::string& path, const SaveOptions& options) {
-    DatabaseImpl& db = database.impl();
+    DatabaseImpl& db = wb::db::impl(database);
     if (!sourceOf(db)) {
         auto fresh = newDrawingSource(db);
         if (!fresh) return fresh.error();

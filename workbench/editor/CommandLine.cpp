@@ -193,7 +193,7 @@ void CommandLine::runInvocation(const Invocation& invocation)
     const bool outermost = m_depth == 0;
     if (outermost && invocation.pickFirst == Invocation::PickFirst::Clears)
         m_host.pickFirst().clear();
-    db::UndoLog& undo = m_host.drawing().impl().undo();
+    db::UndoLog& undo = wb::db::impl(m_host.drawing()).undo();
     const bool cancelledBefore = m_cancelled;
     m_cancelled = false;
     ++m_depth;

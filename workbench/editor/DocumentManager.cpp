@@ -19,7 +19,7 @@ Acad::ErrorStatus GraphicsFlush::flushGraphics()
     AcDbDatabase* drawing = m_document.database();
     if (!drawing)
         return Acad::eNoDatabase;
-    m_display.flushed(drawing->impl().takeModified());
+    m_display.flushed(wb::db::impl(*drawing).takeModified());
     return Acad::eOk;
 }
 

@@ -64,7 +64,7 @@ void doubleClick(Host& host, const AcGePoint3d& world, AcDbObjectId hit)
     // start a second command on the same object.
     if (!queuedBefore && commandLine.wantsToRunQueued())
         return;
-    const std::string& command = host.doubleClickActions().commandFor(DoubleClickActions::kindOf(host.drawing().impl(), hit));
+    const std::string& command = host.doubleClickActions().commandFor(DoubleClickActions::kindOf(wb::db::impl(host.drawing()), hit));
     if (!command.empty())
         commandLine.queue(command + "\n", true);
 }

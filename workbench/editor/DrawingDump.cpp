@@ -161,7 +161,7 @@ void dumpEntity(std::string& out, const db::DatabaseImpl& db, AcDbObjectId id, c
 
 std::string dumpDrawing(const AcDbDatabase& drawing)
 {
-    const db::DatabaseImpl& db = drawing.impl();
+    const db::DatabaseImpl& db = wb::db::impl(drawing);
     std::string out;
     for (const auto& [name, value] : db.header().all())
         out += Line().text("header", name).field("value", headerValue(value)).end();

@@ -32,7 +32,7 @@ ViewState viewOfBox(const View& view, const Box& box)
 
 ViewState initialView(Host& host)
 {
-    const db::DatabaseImpl& db = host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(host.drawing());
     const db::HeaderVars& header = db.header();
     const double size = header.realOr("VIEWSIZE", 0.0);
     if (size > 0.0 && header.find("VIEWCTR")) {

@@ -17,7 +17,7 @@ using wb::editor::Host;
 
 std::vector<AcDbObjectId> candidates(Host& host, const QString& mode)
 {
-    const wb::db::DatabaseImpl& db = host.drawing().impl();
+    const wb::db::DatabaseImpl& db = wb::db::impl(host.drawing());
     if (mode == "I")
         return host.pickFirst().entities();
     if (mode == "X") {
@@ -40,7 +40,7 @@ int acedSSGet(const char* mode, const void*, const void*, const resbuf* filter, 
     QString which = QString::fromLatin1(mode).toUpper();
     if (which.startsWith('_'))
         which.remove(0, 1);
-    const wb::db::DatabaseImpl& db = host->drawing().impl();
+    const wb::db::DatabaseImpl& db = wb::db::impl(host->drawing());
     std::vector<AcDbObjectId> chosen;
     for (AcDbObjectId id : candidates(*host, which)) {
         const auto* entity = AcDbEntity::cast(db.peek(id));

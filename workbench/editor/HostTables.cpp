@@ -22,6 +22,6 @@ resbuf* acdbTblSearch(const char* table, const char* symbol, int /*setnext*/)
     if (!host || !table || !symbol || !*symbol || strcasecmp(table, "LAYER") != 0)
         return nullptr;
     // A layer the drawing lists no state for is on and unlocked.
-    const wb::db::LayerState state = host->drawing().impl().layers().get(wb::db::cp1251ToUtf8(symbol));
+    const wb::db::LayerState state = wb::db::impl(host->drawing()).layers().get(wb::db::cp1251ToUtf8(symbol));
     return acutBuildList(RTDXF0, "LAYER", kNameGroup, symbol, kFlagsGroup, state.locked ? kLockedFlag : 0, 0);
 }

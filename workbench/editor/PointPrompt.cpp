@@ -44,7 +44,7 @@ std::optional<AcGePoint3d> snapAt(Host& host, const AcGePoint3d& ucs, int modes,
         const AcGePoint3d from = prompts.toWorld(*base);
         query.from = Vec2{from.x, from.y};
     }
-    const std::optional<Snap> found = findSnap(host.drawing().impl(), prompts.space(), query);
+    const std::optional<Snap> found = findSnap(wb::db::impl(host.drawing()), prompts.space(), query);
     if (!found)
         return std::nullopt;
     return prompts.toUcs(AcGePoint3d(found->at.x, found->at.y, world.z));
@@ -66,7 +66,7 @@ bool isRunningSnapPoint(Host& host, const AcGePoint3d& ucs, const AcGePoint3d* b
         const AcGePoint3d from = prompts.toWorld(*base);
         query.from = Vec2{from.x, from.y};
     }
-    return findSnap(host.drawing().impl(), prompts.space(), query).has_value();
+    return findSnap(wb::db::impl(host.drawing()), prompts.space(), query).has_value();
 }
 
 }  // namespace

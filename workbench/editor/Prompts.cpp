@@ -17,7 +17,7 @@ namespace {
 
 AcDbObjectId currentSpace(Host& host)
 {
-    const db::DatabaseImpl& db = host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(host.drawing());
     return host.variables().integer("TILEMODE") == 0 ? db.paperSpace() : db.modelSpace();
 }
 
@@ -59,7 +59,7 @@ std::optional<Pick> Prompts::pickAtUcsPoint(const AcGePoint3d& ucs) const
     Host& host = m_host;
     const AcGePoint3d world = toWorld(ucs);
     const double aperture = host.variables().integer("PICKBOX") * host.view().pixelSize();
-    return wb::editor::pickAt(host.drawing().impl(), currentSpace(host), {world.x, world.y}, aperture);
+    return wb::editor::pickAt(wb::db::impl(host.drawing()), currentSpace(host), {world.x, world.y}, aperture);
 }
 
 int Prompts::pickHere(const AcGePoint3d& ucs, EntityPick& result)
@@ -76,7 +76,7 @@ int Prompts::pickHere(const AcGePoint3d& ucs, EntityPick& result)
 
 std::optional<EntityPick> Prompts::lastEntity() const
 {
-    const db::DatabaseImpl& db = m_host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(m_host.drawing());
     const std::vector<AcDbObjectId>& ids = db.entitiesOf(currentSpace(m_host));
     for (auto it = ids.rbegin(); it != ids.rend(); ++it)
         if (!db.isErased(*it))

@@ -7,7 +7,7 @@ namespace wb::editor {
 
 AcDbObjectId spaceEntityByHandle(const AcDbDatabase& drawing, std::uint64_t handle)
 {
-    const db::DatabaseImpl& db = drawing.impl();
+    const db::DatabaseImpl& db = wb::db::impl(drawing);
     const AcDbObjectId id = db.byHandle(handle);
     const auto* entity = AcDbEntity::cast(db.peek(id));
     const bool inSpace = entity && (entity->ownerId() == db.modelSpace() || entity->ownerId() == db.paperSpace());
@@ -16,7 +16,7 @@ AcDbObjectId spaceEntityByHandle(const AcDbDatabase& drawing, std::uint64_t hand
 
 LiveEntities liveEntities(const AcDbDatabase& drawing, const AcDbObjectIdArray& ids)
 {
-    const db::DatabaseImpl& db = drawing.impl();
+    const db::DatabaseImpl& db = wb::db::impl(drawing);
     LiveEntities live;
     for (AcDbObjectId id : ids)
         if (const auto* entity = AcDbEntity::cast(db.peek(id)); entity && !db.isErased(id)) {

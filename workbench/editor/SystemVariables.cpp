@@ -90,7 +90,7 @@ std::optional<VarValue> SystemVariables::get(std::string_view name) const
     if (!definition->inDrawing)
         return m_hostValues.at(definition->name);
     const AcDbDatabase* drawing = m_drawing();
-    const VarValue* stored = drawing ? drawing->impl().header().find(storageName(*definition)) : nullptr;
+    const VarValue* stored = drawing ? wb::db::impl(*drawing).header().find(storageName(*definition)) : nullptr;
     if (!stored)
         return definition->initial;
     // A reader may have stored an integer for a real or the other way round.
@@ -150,13 +150,13 @@ std::optional<std::string> SystemVariables::check(const VariableDefinition& defi
         AcDbDatabase* drawing = m_drawing();
         if (definition.name == "TEXTSTYLE") {
             const AcDbObjectId style =
-                drawing ? drawing->impl().findRecord(drawing->impl().textStyleTable(), name) : AcDbObjectId::kNull;
+                drawing ? wb::db::impl(*drawing).findRecord(wb::db::impl(*drawing).textStyleTable(), name) : AcDbObjectId::kNull;
             if (style.isNull())
                 return "Cannot find text style \"" + name + "\".";
-            name = db::Access::name(*static_cast<const AcDbSymbolTableRecord*>(drawing->impl().peek(style)));
+            name = db::Access::name(*static_cast<const AcDbSymbolTableRecord*>(wb::db::impl(*drawing).peek(style)));
         }
         if (definition.name == "CLAYER") {
-            const auto& layers = drawing ? drawing->impl().layers().all() : std::map<std::string, db::LayerState>{};
+            const auto& layers = drawing ? wb::db::impl(*drawing).layers().all() : std::map<std::string, db::LayerState>{};
             const auto known = std::find_if(layers.begin(), layers.end(),
                                             [&](const auto& layer) { return db::sameSymbolName(layer.first, name); });
             if (known == layers.end() && !db::sameSymbolName(name, "0"))
@@ -209,9 +209,9 @@ void SystemVariables::put(std::string_view name, const VarValue& value)
     }
     if (AcDbDatabase* drawing = m_drawing()) {
         // Within a command the change is part of its undo step.
-        drawing->impl().undo().recordHeader(drawing->impl().header());
-        drawing->impl().header().set(storageName(*definition), value);
-        drawing->impl().touch();
+        wb::db::impl(*drawing).undo().recordHeader(wb::db::impl(*drawing).header());
+        wb::db::impl(*drawing).header().set(storageName(*definition), value);
+        wb::db::impl(*drawing).touch();
     }
 }
 

@@ -21,19 +21,19 @@ void showUndone(Host& host, const std::string& name, const char* nothing)
     }
     host.transcript().write(" " + QString::fromStdString(name).toUpper().toStdString());
     host.pickFirst().clear();
-    host.display().flushed(host.drawing().impl().takeModified());
+    host.display().flushed(wb::db::impl(host.drawing()).takeModified());
 }
 
 }  // namespace
 
 void undoCommand(Host& host)
 {
-    showUndone(host, host.drawing().impl().undo().undo(), "\nEverything has been undone");
+    showUndone(host, wb::db::impl(host.drawing()).undo().undo(), "\nEverything has been undone");
 }
 
 void redoCommand(Host& host)
 {
-    showUndone(host, host.drawing().impl().undo().redo(), "\nNothing to redo");
+    showUndone(host, wb::db::impl(host.drawing()).undo().redo(), "\nNothing to redo");
 }
 
 }  // namespace wb::editor

@@ -24,7 +24,7 @@ namespace {
 
 AcDbObjectId currentSpace(Host& host)
 {
-    const db::DatabaseImpl& db = host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(host.drawing());
     return host.variables().integer("TILEMODE") == 0 ? db.paperSpace() : db.modelSpace();
 }
 
@@ -37,7 +37,7 @@ Vec2 worldOf(Host& host, const AcGePoint3d& ucs)
 // The drawing's limits, the sheet a new metric drawing has.
 Box limits(Host& host)
 {
-    const db::HeaderVars& header = host.drawing().impl().header();
+    const db::HeaderVars& header = wb::db::impl(host.drawing()).header();
     const AcGePoint3d lo = header.pointOr("LIMMIN", AcGePoint3d(0.0, 0.0, 0.0));
     const AcGePoint3d hi = header.pointOr("LIMMAX", AcGePoint3d(420.0, 297.0, 0.0));
     return {{lo.x, lo.y}, {hi.x, hi.y}};
@@ -45,7 +45,7 @@ Box limits(Host& host)
 
 std::optional<Box> extents(Host& host)
 {
-    return extentsOf(host.drawing().impl(), currentSpace(host));
+    return extentsOf(wb::db::impl(host.drawing()), currentSpace(host));
 }
 
 void zoomWindow(Host& host, const AcGePoint3d& first)
@@ -86,7 +86,7 @@ void zoomCenter(Host& host)
 
 void regenCommand(Host& host)
 {
-    host.drawing().impl().takeModified();
+    wb::db::impl(host.drawing()).takeModified();
     host.display().regenerated();
     host.transcript().write(host.variables().integer("TILEMODE") == 0 ? "\nRegenerating layout."
                                                                         : "\nRegenerating model.");

@@ -72,7 +72,7 @@ void Autosave::tick()
 
 void Autosave::writeNow()
 {
-    const std::uint64_t revision = m_host.drawing().impl().revision();
+    const std::uint64_t revision = wb::db::impl(m_host.drawing()).revision();
     const bool written = m_writtenDrawing == &m_host.drawing() && m_writtenRevision == revision;
     if (!m_changed() || written || !m_mayWrite())
         return;

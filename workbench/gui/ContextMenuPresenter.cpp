@@ -50,7 +50,7 @@ QMenu* popupOf(editor::Host& host, const editor::ContextMenus::Entry& entry, con
 
 std::optional<std::string> ContextMenuPresenter::popUp(const QPoint& globalPosition, QWidget* parent)
 {
-    const db::DatabaseImpl& db = m_host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(m_host.drawing());
     const AcDbObjectIdArray ids = m_host.pickFirst().entities();
     std::vector<const AcDbEntity*> selected;
     for (AcDbObjectId id : ids)

@@ -63,7 +63,7 @@ LayersDock::LayersDock(editor::Host& host, std::function<void(const std::string&
 
 void LayersDock::refresh()
 {
-    const db::DatabaseImpl& db = m_host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(m_host.drawing());
     if (m_drawing == &db && m_layersRevision == db.layers().revision() && m_drawingRevision == db.revision())
         return;
     m_drawing = &db;
@@ -74,7 +74,7 @@ void LayersDock::refresh()
 
 void LayersDock::rebuild()
 {
-    const db::DatabaseImpl& db = m_host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(m_host.drawing());
     const std::optional<editor::VarValue> clayer = m_host.variables().get("CLAYER");
     const std::string current = clayer && std::holds_alternative<std::string>(*clayer)
                                     ? std::get<std::string>(*clayer)
@@ -157,7 +157,7 @@ void LayersDock::linetypeChosen(int row, const QString& linetype)
 
 void LayersDock::newLayer()
 {
-    const std::vector<std::string> names = editor::knownLayers(m_host.drawing().impl());
+    const std::vector<std::string> names = editor::knownLayers(wb::db::impl(m_host.drawing()));
     for (int n = 1;; ++n) {
         const std::string name = "Layer" + std::to_string(n);
         if (std::none_of(names.begin(), names.end(), [&](const std::string& known) { return db::sameSymbolName(known, name); })) {

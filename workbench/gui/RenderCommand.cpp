@@ -143,7 +143,7 @@ QImage renderDrawing(const AcDbDatabase& database, const QSize& size, const std:
                      FontLibrary& fonts, const QColor& background)
 {
     Scene scene;
-    scene.rebuild(database, database.impl().modelSpace(), &fonts);
+    scene.rebuild(database, wb::db::impl(database).modelSpace(), &fonts);
     return sceneImage(scene, outputWindow(scene, window), size, background);
 }
 
@@ -158,7 +158,7 @@ int renderCommand(const RenderOptions& options, const SupportFolders& supportFol
     if (supportFolders)
         FontLibrary::shared().setSupportFolders(supportFolders(std::filesystem::absolute(options.drawing).parent_path()));
     Scene scene;
-    scene.rebuild(*loaded, loaded->impl().modelSpace());
+    scene.rebuild(*loaded, wb::db::impl(*loaded).modelSpace());
     const Box shown = outputWindow(scene, options.window);
     const std::string extension = extensionOf(options.output);
     const bool written = writeWhole(options.output, [&](const QString& path) {

@@ -19,7 +19,7 @@ Scene::~Scene() = default;
 
 void Scene::rebuild(const AcDbDatabase& drawing, AcDbObjectId space, render::FontLibrary* fonts)
 {
-    const db::DatabaseImpl& db = drawing.impl();
+    const db::DatabaseImpl& db = wb::db::impl(drawing);
     m_drawing = &drawing;
     m_space = space;
     m_hidden = std::make_unique<HiddenLayers>(db.layers());
@@ -136,7 +136,7 @@ void Scene::changedObject(const db::DatabaseImpl& db, AcDbObjectId id, std::unor
 
 std::vector<Box> Scene::update(const AcDbDatabase& drawing, const std::vector<AcDbObjectId>& changed)
 {
-    const db::DatabaseImpl& db = drawing.impl();
+    const db::DatabaseImpl& db = wb::db::impl(drawing);
     std::unordered_set<Slot> rebuild;
     for (AcDbObjectId id : changed)
         changedObject(db, id, rebuild);
@@ -152,7 +152,7 @@ const render::TextLayout* Scene::layoutOf(const TextGraphic& text) const
 {
     if (text.layout)
         return text.layout.get();
-    const auto* entity = m_drawing ? AcDbEntity::cast(m_drawing->impl().peek(text.entity)) : nullptr;
+    const auto* entity = m_drawing ? AcDbEntity::cast(wb::db::impl(*m_drawing).peek(text.entity)) : nullptr;
     if (!entity || !m_text)
         return nullptr;
     std::optional<render::TextLayout> layout = render::layoutEntityText(*entity, *m_text, text.showsValue);

@@ -11,7 +11,7 @@ namespace wb::gui {
 
 AcDbObjectId SceneSync::currentSpace() const
 {
-    const db::DatabaseImpl& db = m_host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(m_host.drawing());
     return m_host.variables().integer("TILEMODE") == 0 ? db.paperSpace() : db.modelSpace();
 }
 
@@ -23,8 +23,8 @@ SceneChange SceneSync::rebuild()
     m_space = currentSpace();
     m_flushes = display.flushCount();
     m_regens = display.regenCount();
-    m_layers = drawing.impl().layers().revision();
-    std::vector<AcDbObjectId> changed = drawing.impl().takeModified();
+    m_layers = wb::db::impl(drawing).layers().revision();
+    std::vector<AcDbObjectId> changed = wb::db::impl(drawing).takeModified();
     m_scene.rebuild(drawing, m_space);
     return {true, {}, std::move(changed)};
 }
@@ -37,13 +37,13 @@ SceneChange SceneSync::sync()
     // reports are gone and only a full build is sure to be right.
     const int unseenFlushes = display.flushCount() - m_flushes;
     if (&drawing != m_drawing || currentSpace() != m_space || display.regenCount() != m_regens || unseenFlushes > 1 ||
-        drawing.impl().layers().revision() != m_layers)
+        wb::db::impl(drawing).layers().revision() != m_layers)
         return rebuild();
     std::vector<AcDbObjectId> changed;
     if (unseenFlushes == 1)
         changed = display.lastFlushed();
     m_flushes = display.flushCount();
-    for (AcDbObjectId id : drawing.impl().takeModified())
+    for (AcDbObjectId id : wb::db::impl(drawing).takeModified())
         changed.push_back(id);
     if (changed.empty())
         return {};

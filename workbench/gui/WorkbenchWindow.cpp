@@ -144,9 +144,9 @@ WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::
     connectView();
     m_view->setScene(&m_scene);
     m_drawing = &m_host.drawing();
-    m_savedRevision = m_host.drawing().impl().revision();
+    m_savedRevision = wb::db::impl(m_host.drawing()).revision();
     m_autosave = std::make_unique<Autosave>(
-        host, [this] { return m_host.drawing().impl().revision() != m_savedRevision; },
+        host, [this] { return wb::db::impl(m_host.drawing()).revision() != m_savedRevision; },
         [this] { return atCommandPrompt(); });
     refresh();
 }
@@ -221,7 +221,7 @@ void WorkbenchWindow::refresh()
     if (newDrawing) {
         m_drawing = &m_host.drawing();
         m_path = QString::fromStdString(m_host.documents().current().path());
-        m_savedRevision = m_host.drawing().impl().revision();
+        m_savedRevision = wb::db::impl(m_host.drawing()).revision();
     }
     const AcDbObjectId spaceBefore = m_scene.space();
     const SceneChange change = m_sync.sync();
@@ -445,11 +445,11 @@ void WorkbenchWindow::drawingReplaced(const QString& path)
     m_autosave->forget();
     m_drawing = &m_host.drawing();
     m_path = path;
-    m_savedRevision = m_host.drawing().impl().revision();
+    m_savedRevision = wb::db::impl(m_host.drawing()).revision();
     m_selection.dropWindow();
     refresh();
     // A drawing whose content is all in layouts or blocks would open on a blank view.
-    if (const auto note = editor::emptyModelSpaceNote(m_host.drawing().impl()))
+    if (const auto note = editor::emptyModelSpaceNote(wb::db::impl(m_host.drawing())))
         m_host.transcript().block(*note + "\n");
 }
 
@@ -478,7 +478,7 @@ bool WorkbenchWindow::saveTo(const QString& path)
         QMessageBox::warning(&m_frame, tr("Cannot Save Drawing"), QString::fromStdString(*refused));
         return false;
     }
-    m_savedRevision = m_host.drawing().impl().revision();
+    m_savedRevision = wb::db::impl(m_host.drawing()).revision();
     m_autosave->forget();
     showTitle();
     return true;
@@ -486,7 +486,7 @@ bool WorkbenchWindow::saveTo(const QString& path)
 
 bool WorkbenchWindow::mayDiscardChanges()
 {
-    if (m_host.drawing().impl().revision() == m_savedRevision)
+    if (wb::db::impl(m_host.drawing()).revision() == m_savedRevision)
         return true;
     const auto answer = QMessageBox::question(
         &m_frame, tr("Unsaved Changes"), tr("The drawing has changed. Save the changes?"),
@@ -500,7 +500,7 @@ void WorkbenchWindow::showTitle()
 {
     const QString name = m_path.isEmpty() ? tr("New drawing") : QFileInfo(m_path).fileName();
     m_frame.setWindowTitle(QStringLiteral("%1[*] — Zendry").arg(name));
-    m_frame.setWindowModified(m_host.drawing().impl().revision() != m_savedRevision);
+    m_frame.setWindowModified(wb::db::impl(m_host.drawing()).revision() != m_savedRevision);
 }
 
 void WorkbenchWindow::showAbout()

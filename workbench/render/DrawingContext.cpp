@@ -17,16 +17,16 @@ constexpr int kBoldFlag = 0x02000000;
 }  // namespace
 
 DrawingContext::DrawingContext(const AcDbDatabase& db, FontLibrary& library)
-    : database(db), fonts(library), dwgCodepage(db.impl().header().stringOr("DWGCODEPAGE", "ANSI_1252")),
-      folder(db.impl().path.empty() ? std::string()
-                                    : std::filesystem::path(db.impl().path).parent_path().string()),
+    : database(db), fonts(library), dwgCodepage(wb::db::impl(db).header().stringOr("DWGCODEPAGE", "ANSI_1252")),
+      folder(wb::db::impl(db).path.empty() ? std::string()
+                                    : std::filesystem::path(wb::db::impl(db).path).parent_path().string()),
       codePage(library.codePage(dwgCodepage))
 {
 }
 
 const AcDbObject* DrawingContext::styleRecord(AcDbObjectId style) const
 {
-    const wb::db::DatabaseImpl& db = database.impl();
+    const wb::db::DatabaseImpl& db = wb::db::impl(database);
     const AcDbObject* record = db.peek(style);
     if (!record || !record->isKindOf(AcDbTextStyleTableRecord::desc()))
         record = db.peek(db.findRecord(db.textStyleTable(), db.header().stringOr("TEXTSTYLE", "Standard")));
@@ -70,7 +70,7 @@ double DrawingContext::effectiveHeight(double height, AcDbObjectId style) const
     if (const auto* record = static_cast<const AcDbTextStyleTableRecord*>(styleRecord(style)))
         if (record->textSize() > 0.0)
             return record->textSize();
-    const double textSize = database.impl().header().realOr("TEXTSIZE", 2.5);
+    const double textSize = wb::db::impl(database).header().realOr("TEXTSIZE", 2.5);
     return textSize > 0.0 ? textSize : 2.5;
 }
 

@@ -85,7 +85,7 @@ DrawingStyles::DrawingStyles(const AcDbDatabase& drawing) : m_drawing(drawing)
 
 void DrawingStyles::readTables()
 {
-    const wb::dxf::DrawingSource* source = wb::dxf::sourceOf(m_drawing.impl());
+    const wb::dxf::DrawingSource* source = wb::dxf::sourceOf(wb::db::impl(m_drawing));
     if (!source)
         return;
     const Document& doc = source->document;
@@ -166,7 +166,7 @@ void DrawingStyles::takeLayerStates()
 {
     // The drawing's layer states are the layers as they are now (LAYER changes them); the file
     // adds what they do not hold: a true colour, while the index beside it stands, and lineweights.
-    for (const auto& [name, state] : m_drawing.impl().layers().all()) {
+    for (const auto& [name, state] : wb::db::impl(m_drawing).layers().all()) {
         Layer& layer = m_layers[folded(name)];
         if (layer.colour.aci != state.colour)
             layer.colour = {state.colour, {}};
@@ -184,7 +184,7 @@ StatedStyle DrawingStyles::stated(const AcDbEntity& entity) const
     if (const int weight = wb::db::Access::lineWeight(entity); weight >= LINEWEIGHT_DEFAULT && weight <= 211)
         style.lineweight = weight;
     // A true colour only the file holds; it stands while the index written beside it does.
-    const wb::dxf::DrawingSource* source = wb::dxf::sourceOf(m_drawing.impl());
+    const wb::dxf::DrawingSource* source = wb::dxf::sourceOf(wb::db::impl(m_drawing));
     const AcDbStub* stub = wb::db::Access::stub(entity);
     if (!source || !stub || stub->sourceRecord == UINT32_MAX)
         return style;

@@ -63,7 +63,7 @@ TextLayout layoutMTextEntity(const AcDbMText& mtext, const DrawingContext& conte
 
 std::optional<TextLayout> layoutDimensionText(const AcDbDimension& dimension, const DrawingContext& context)
 {
-    const wb::db::DatabaseImpl& db = context.database.impl();
+    const wb::db::DatabaseImpl& db = wb::db::impl(context.database);
     for (AcDbObjectId id : db.entitiesOf(dimension.dimBlockId())) {
         const AcDbObject* member = db.peek(id);
         if (db.isErased(id) || !member)

@@ -13,7 +13,7 @@ using CreateTextTest = TextInHandTest;
 namespace {
 
 bool InBlock(AcDbDatabase& drawing, AcDbObjectId block, AcDbObjectId entity) {
-  for (const AcDbObjectId id : drawing.impl().entitiesOf(block)) {
+  for (const AcDbObjectId id : wb::db::impl(drawing).entitiesOf(block)) {
     if (id == entity) return true;
   }
   return false;
@@ -31,7 +31,7 @@ TEST_F(CreateTextTest, ModelSpaceShiftsThePointByTheUcsOrigin) {
   CreateText("");
 
   const AcDbObjectId id = InHand();
-  EXPECT_TRUE(InBlock(Drawing(), Drawing().impl().modelSpace(), id));
+  EXPECT_TRUE(InBlock(Drawing(), wb::db::impl(Drawing()).modelSpace(), id));
   EXPECT_EQ(CurrentText.position, AcGePoint3d(11, 21, 0));
   EXPECT_EQ(CurrentText.className, "AcDbText");
   EXPECT_EQ(CurrentText.originalText, "");
@@ -46,7 +46,7 @@ TEST_F(CreateTextTest, PaperSpaceTakesThePointAsItIs) {
   SetVariable("TILEMODE", 0);
   CurrentText.position = AcGePoint3d(1, 1, 0);
   CreateText("x");
-  EXPECT_TRUE(InBlock(Drawing(), Drawing().impl().paperSpace(), InHand()));
+  EXPECT_TRUE(InBlock(Drawing(), wb::db::impl(Drawing()).paperSpace(), InHand()));
   EXPECT_EQ(CurrentText.position, AcGePoint3d(1, 1, 0));
 }
 

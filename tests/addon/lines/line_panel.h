@@ -43,8 +43,8 @@ class LinePanelTest : public PanelTest {
   // The entities of model and paper space that are not erased, in the order they were made.
   std::vector<AcDbObjectId> Entities() {
     std::vector<AcDbObjectId> out;
-    for (const AcDbObjectId space : {Drawing().impl().modelSpace(), Drawing().impl().paperSpace()}) {
-      for (const AcDbObjectId id : Drawing().impl().entitiesOf(space)) {
+    for (const AcDbObjectId space : {wb::db::impl(Drawing()).modelSpace(), wb::db::impl(Drawing()).paperSpace()}) {
+      for (const AcDbObjectId id : wb::db::impl(Drawing()).entitiesOf(space)) {
         if (!IsErased(id)) out.push_back(id);
       }
     }

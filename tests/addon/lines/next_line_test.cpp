@@ -176,7 +176,7 @@ TEST_F(NextLine, TheLineCommandsLeaveOtherTextsAlone) {
   // A line made on a locked current layer could never be written.
   const auto currentLayerLocked = [this] {
     NewLine();
-    Drawing().impl().layers().set("0", {false, true});
+    wb::db::impl(Drawing()).layers().set("0", {false, true});
   };
   const std::pair<const char*, std::function<void()>> cases[] = {{"mtext", mtextInHand},
                                                                  {"nested", nestedInHand},

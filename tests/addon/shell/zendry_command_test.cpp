@@ -43,7 +43,7 @@ class ZendryCommand : public AddonHostTest {
 
   std::vector<AcDbObjectId> TextsOfModelSpace() {
     std::vector<AcDbObjectId> texts;
-    const auto& db = Drawing().impl();
+    const auto& db = wb::db::impl(Drawing());
     for (const AcDbObjectId id : db.entitiesOf(db.modelSpace())) {
       if (!db.isErased(id) && AcDbText::cast(db.peek(id)) != nullptr) texts.push_back(id);
     }

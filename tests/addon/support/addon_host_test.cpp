@@ -77,10 +77,10 @@ void AddonHostTest::OnLockedLayer(AcDbObjectId id) {
   ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForWrite), Acad::eOk);
   wb::db::Access::layer(*entity) = "Frozen plan";
   entity->close();
-  Drawing().impl().layers().set("Frozen plan", {false, true});
+  wb::db::impl(Drawing()).layers().set("Frozen plan", {false, true});
 }
 
-bool AddonHostTest::IsErased(AcDbObjectId id) { return Drawing().impl().isErased(id); }
+bool AddonHostTest::IsErased(AcDbObjectId id) { return wb::db::impl(Drawing()).isErased(id); }
 
 void AddonHostTest::NameOf(AcDbObjectId id, ads_name& name) { EXPECT_EQ(acdbGetAdsName(name, id), Acad::eOk); }
 

@@ -41,8 +41,8 @@ TEST_F(OpenClose, NullAndErasedAndWrongKind)
     ent->close();
 
     AcDbObject* obj = nullptr;
-    EXPECT_EQ(acdbOpenAcDbEntity(ent, db.impl().textStyleTable(), AcDb::kForRead), Acad::eWrongObjectType);
-    ASSERT_EQ(acdbOpenAcDbObject(obj, db.impl().textStyleTable(), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(acdbOpenAcDbEntity(ent, wb::db::impl(db).textStyleTable(), AcDb::kForRead), Acad::eWrongObjectType);
+    ASSERT_EQ(acdbOpenAcDbObject(obj, wb::db::impl(db).textStyleTable(), AcDb::kForRead), Acad::eOk);
     obj->close();
 }
 
@@ -110,12 +110,12 @@ TEST_F(OpenClose, EntityNamesRoundTrip)
 TEST_F(OpenClose, EntitiesOnALockedLayerOpenOnlyForRead)
 {
     const AcDbObjectId id = addText("locked");
-    db.impl().layers().set("0", wb::db::LayerState{false, true});
+    wb::db::impl(db).layers().set("0", wb::db::LayerState{false, true});
     AcDbEntity* ent = nullptr;
     EXPECT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForWrite), Acad::eOnLockedLayer);
     ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForRead), Acad::eOk);
     ent->close();
-    db.impl().layers().set("0", wb::db::LayerState{});
+    wb::db::impl(db).layers().set("0", wb::db::LayerState{});
     ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForWrite), Acad::eOk);
     ent->close();
 }

@@ -107,11 +107,11 @@ TEST_F(Tables, StyleObliqueChangesTheRecordNotTheTexts)
 TEST_F(Tables, AppendGoesToTheNamedSpace)
 {
     const AcDbObjectId id = addText("m");
-    EXPECT_EQ(db.impl().peek(id)->ownerId(), db.impl().modelSpace());
-    const auto& entities = db.impl().entitiesOf(db.impl().modelSpace());
+    EXPECT_EQ(wb::db::impl(db).peek(id)->ownerId(), wb::db::impl(db).modelSpace());
+    const auto& entities = wb::db::impl(db).entitiesOf(wb::db::impl(db).modelSpace());
     ASSERT_EQ(entities.size(), 1u);
     EXPECT_EQ(entities[0], id);
-    EXPECT_TRUE(db.impl().entitiesOf(db.impl().paperSpace()).empty());
-    EXPECT_NE(db.impl().handleOf(id), 0u);
-    EXPECT_EQ(db.impl().byHandle(db.impl().handleOf(id)), id);
+    EXPECT_TRUE(wb::db::impl(db).entitiesOf(wb::db::impl(db).paperSpace()).empty());
+    EXPECT_NE(wb::db::impl(db).handleOf(id), 0u);
+    EXPECT_EQ(wb::db::impl(db).byHandle(wb::db::impl(db).handleOf(id)), id);
 }

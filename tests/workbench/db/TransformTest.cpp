@@ -161,15 +161,15 @@ TEST_F(Transforms, WhatCannotFollowRefusesAndStaysAsItWas)
 TEST_F(Transforms, ATransformIsOneUndoableChange)
 {
     const AcDbObjectId id = appendToModelSpace(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
-    db.impl().undo().beginCommand("ROTATE");
+    wb::db::impl(db).undo().beginCommand("ROTATE");
     AcDbEntity* open = nullptr;
     ASSERT_EQ(acdbOpenAcDbEntity(open, id, AcDb::kForWrite), Acad::eOk);
     ASSERT_EQ(wb::db::transformEntity(*open, Transform::rotation(PI / 2)), Acad::eOk);
     open->close();
-    db.impl().undo().endCommand();
-    expectNear(AcDbLine::cast(db.impl().peek(id))->endPoint(), {0, 1, 0});
-    db.impl().undo().undo();
-    expectNear(AcDbLine::cast(db.impl().peek(id))->endPoint(), {1, 0, 0});
+    wb::db::impl(db).undo().endCommand();
+    expectNear(AcDbLine::cast(wb::db::impl(db).peek(id))->endPoint(), {0, 1, 0});
+    wb::db::impl(db).undo().undo();
+    expectNear(AcDbLine::cast(wb::db::impl(db).peek(id))->endPoint(), {1, 0, 0});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 std::string textOf(AcDbDatabase& db, AcDbObjectId id)
 {
-    const auto* text = AcDbText::cast(db.impl().peek(id));
+    const auto* text = AcDbText::cast(wb::db::impl(db).peek(id));
     return text ? wb::db::Access::text(*text) : std::string("<none>");
 }
 
@@ -16,7 +16,7 @@ std::string textOf(AcDbDatabase& db, AcDbObjectId id)
 TEST_F(Undo, WholeCommandIsUndoneAndRedoneExactly)
 {
     const AcDbObjectId kept = addText("before", 2.5);
-    auto& undo = db.impl().undo();
+    auto& undo = wb::db::impl(db).undo();
 
     undo.beginCommand("CZENDRY");
     AcDbEntity* ent = nullptr;
@@ -32,19 +32,19 @@ TEST_F(Undo, WholeCommandIsUndoneAndRedoneExactly)
     const AcDbObjectId second = addText("second", 1.0);
     undo.endCommand();
 
-    EXPECT_EQ(db.impl().entitiesOf(db.impl().modelSpace()).size(), 3u);
+    EXPECT_EQ(wb::db::impl(db).entitiesOf(wb::db::impl(db).modelSpace()).size(), 3u);
     EXPECT_EQ(undo.undo(), "CZENDRY");
     EXPECT_EQ(textOf(db, kept), "before");
-    EXPECT_EQ(AcDbText::cast(db.impl().peek(kept))->height(), 2.5);
-    EXPECT_EQ(db.impl().entitiesOf(db.impl().modelSpace()).size(), 1u);
-    EXPECT_TRUE(db.impl().isErased(second));
-    EXPECT_TRUE(db.impl().isErased(created));
+    EXPECT_EQ(AcDbText::cast(wb::db::impl(db).peek(kept))->height(), 2.5);
+    EXPECT_EQ(wb::db::impl(db).entitiesOf(wb::db::impl(db).modelSpace()).size(), 1u);
+    EXPECT_TRUE(wb::db::impl(db).isErased(second));
+    EXPECT_TRUE(wb::db::impl(db).isErased(created));
 
     EXPECT_EQ(undo.redo(), "CZENDRY");
     EXPECT_EQ(textOf(db, kept), "ab");
-    EXPECT_EQ(AcDbText::cast(db.impl().peek(kept))->height(), 7.0);
-    EXPECT_FALSE(db.impl().isErased(second));
-    EXPECT_TRUE(db.impl().isErased(created));
+    EXPECT_EQ(AcDbText::cast(wb::db::impl(db).peek(kept))->height(), 7.0);
+    EXPECT_FALSE(wb::db::impl(db).isErased(second));
+    EXPECT_TRUE(wb::db::impl(db).isErased(created));
     EXPECT_EQ(textOf(db, second), "second");
 
     AcDbEntity* again = nullptr;
@@ -54,7 +54,7 @@ TEST_F(Undo, WholeCommandIsUndoneAndRedoneExactly)
 
 TEST_F(Undo, NothingOutsideCommandsAndNewCommandDropsRedo)
 {
-    auto& undo = db.impl().undo();
+    auto& undo = wb::db::impl(db).undo();
     addText("loaded");
     EXPECT_FALSE(undo.canUndo());
 

@@ -117,7 +117,7 @@ std::optional<Change> changeOneInDatabase(const std::string& file, const Kind& k
     fs::permissions(copy, fs::perms::owner_write, fs::perm_options::add);  // a read-only drawing is not saved over
     auto db = loadDrawing(copy);
     if (!db) return std::nullopt;
-    auto& impl = (*db)->impl();
+    auto& impl = wb::db::impl(**db);
     auto doc = loadDocument(file);
     auto k = sampleOf(*doc, kind.type);
     if (!k) return std::nullopt;

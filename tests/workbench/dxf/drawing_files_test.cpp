@@ -31,7 +31,7 @@ TEST(EditorDrawingFiles, AFileChangedOnDiskIsOverwrittenOnlyWhenForced) {
 
     const std::string theirs = readFile(file) + "999\r\nsomeone else's tail\r\n";
     std::ofstream(file, std::ios::binary | std::ios::trunc) << theirs;
-    drawing->impl().layers().set("Notes", {true, false});
+    wb::db::impl(*drawing).layers().set("Notes", {true, false});
 
     auto refused = wb::editor::saveDrawing(*drawing, file);
     ASSERT_TRUE(refused.has_value());
@@ -44,7 +44,7 @@ TEST(EditorDrawingFiles, AFileChangedOnDiskIsOverwrittenOnlyWhenForced) {
     EXPECT_EQ(readFile((folder / "plan.bak").string()), theirs) << "the file written over is the backup";
     auto reread = wb::editor::loadDrawing(file, error);
     ASSERT_TRUE(reread) << error;
-    EXPECT_TRUE(reread->impl().layers().get("Notes").off);
+    EXPECT_TRUE(wb::db::impl(*reread).layers().get("Notes").off);
     fs::remove_all(folder);
 }
 

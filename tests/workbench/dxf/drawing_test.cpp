@@ -95,7 +95,7 @@ protected:
     template <typename T>
     static std::vector<T*> all(AcDbDatabase& db) {
         std::vector<T*> out;
-        auto& impl = db.impl();
+        auto& impl = wb::db::impl(db);
         for (AcDbObjectId block : impl.recordsOf(impl.blockTable()))
             for (AcDbObjectId id : impl.entitiesOf(block)) {
                 auto* o = const_cast<AcDbObject*>(impl.peek(id));
@@ -114,7 +114,7 @@ protected:
 
     static std::string handleOf(AcDbDatabase& db, const AcDbObject* o) {
         char buf[24];
-        std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(db.impl().handleOf(o->objectId())));
+        std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(wb::db::impl(db).handleOf(o->objectId())));
         return buf;
     }
 
@@ -126,7 +126,7 @@ protected:
 TEST_F(DxfDrawing, LoadsHeaderStylesTextsAndBlocksOfACyrillicDrawing) {
     auto db = open(kData + "cyrillic_ansi1251_ac1018.dxf", "plan.dxf");
     ASSERT_TRUE(db);
-    auto& header = db->impl().header();
+    auto& header = wb::db::impl(*db).header();
     EXPECT_EQ(header.stringOr("ACADVER", ""), "AC1018");
     EXPECT_EQ(header.stringOr("DWGCODEPAGE", ""), "ANSI_1251");
     auto texts = all<AcDbText>(*db);
@@ -136,7 +136,7 @@ TEST_F(DxfDrawing, LoadsHeaderStylesTextsAndBlocksOfACyrillicDrawing) {
     auto mtexts = all<AcDbMText>(*db);
     ASSERT_EQ(mtexts.size(), 1u);
     EXPECT_EQ(Access::contents(*mtexts[0]), "Строка\\PВторая строка");
-    EXPECT_FALSE(db->impl().modelSpace().isNull());
+    EXPECT_FALSE(wb::db::impl(*db).modelSpace().isNull());
     EXPECT_EQ(handleOf(*db, texts[0]), "20");
 }
 
@@ -154,7 +154,7 @@ TEST_F(DxfDrawing, CorpusDrawingModelsEveryTextKindAndKeepsTheRestForeign) {
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0]->startPoint(), lines[0]->endPoint());
     for (auto* d : all<AcDbDimension>(*db)) EXPECT_FALSE(d->dimBlockId().isNull()) << handleOf(*db, d);
-    auto& styles = db->impl();
+    auto& styles = wb::db::impl(*db);
     EXPECT_GE(styles.recordsOf(styles.textStyleTable()).size(), 1u);
 }
 
@@ -162,7 +162,7 @@ TEST_F(DxfDrawing, TextStyleFontsAndTrueTypeFaceAreReadAndWrittenBack) {
     if (!fs::exists(kShared)) GTEST_SKIP() << "the shared DXF corpus is absent: skipped";
     auto db = open(kShared + "zcad/test.dxf", "styles.dxf");
     ASSERT_TRUE(db);
-    auto& impl = db->impl();
+    auto& impl = wb::db::impl(*db);
     AcDbTextStyleTableRecord* trueType = nullptr;
     for (AcDbObjectId id : impl.recordsOf(impl.textStyleTable())) {
         auto* s = static_cast<AcDbTextStyleTableRecord*>(const_cast<AcDbObject*>(impl.peek(id)));
@@ -175,7 +175,7 @@ TEST_F(DxfDrawing, TextStyleFontsAndTrueTypeFaceAreReadAndWrittenBack) {
     ASSERT_TRUE(saveDrawing(*db, path("styles.dxf")).ok());
     auto reread = loadDrawing(path("styles.dxf"));
     ASSERT_TRUE(reread.ok());
-    auto& again = (*reread)->impl();
+    auto& again = wb::db::impl(**reread);
     AcDbObjectId id = again.findRecord(again.textStyleTable(), name);
     ASSERT_FALSE(id.isNull());
     const auto* style = static_cast<const AcDbTextStyleTableRecord*>(again.peek(id));
@@ -258,7 +258,7 @@ TEST_F(DxfDrawing, ErasedInsertGoesWithItsAttributesAndNewTextGetsAFreshHandle) 
     if (!fs::exists(kShared)) GTEST_SKIP() << "the shared DXF corpus is absent: skipped";
     auto db = open(kShared + "ezdxf/multi_insert_with_attribs.dxf", "inserts.dxf");
     ASSERT_TRUE(db);
-    auto& impl = db->impl();
+    auto& impl = wb::db::impl(*db);
     auto inserts = all<AcDbBlockReference>(*db);
     ASSERT_FALSE(inserts.empty());
     AcDbBlockReference* insert = inserts[0];
@@ -290,7 +290,7 @@ TEST_F(DxfDrawing, ErasedInsertGoesWithItsAttributesAndNewTextGetsAFreshHandle) 
 
     auto reread = loadDrawing(path("inserts.dxf"));
     ASSERT_TRUE(reread.ok());
-    EXPECT_GT((*reread)->impl().nextHandle(), impl.handleOf(id)) << "$HANDSEED moved past the new handle";
+    EXPECT_GT(wb::db::impl(**reread).nextHandle(), impl.handleOf(id)) << "$HANDSEED moved past the new handle";
 }
 
 TEST_F(DxfDrawing, NewTextInR12AndBinaryDrawingsIsWrittenInTheirOwnForm) {
@@ -320,7 +320,7 @@ TEST_F(DxfDrawing, NewTextInR12AndBinaryDrawingsIsWrittenInTheirOwnForm) {
 
 TEST_F(DxfDrawing, NewDrawingIsWrittenAsAc1018Ansi1251) {
     AcDbDatabase db;
-    auto& impl = db.impl();
+    auto& impl = wb::db::impl(db);
     AcDbObjectId id = appendText(db, "\xD7\xE5\xF0\xF2\xB8\xE6 \\U+2205");  // "Чертёж ∅" as the add-on passes it
 
     auto saved = saveDrawing(db, path("new.dxf"));
@@ -333,8 +333,8 @@ TEST_F(DxfDrawing, NewDrawingIsWrittenAsAc1018Ansi1251) {
 
     auto reread = loadDrawing(path("new.dxf"));
     ASSERT_TRUE(reread.ok()) << reread.error().message;
-    EXPECT_EQ((*reread)->impl().header().intOr("LUNITS", 0), 2);
-    EXPECT_EQ((*reread)->impl().header().realOr("TEXTSIZE", 0), 2.5);
+    EXPECT_EQ(wb::db::impl(**reread).header().intOr("LUNITS", 0), 2);
+    EXPECT_EQ(wb::db::impl(**reread).header().realOr("TEXTSIZE", 0), 2.5);
     auto texts = all<AcDbText>(**reread);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(Access::text(*texts[0]), "Чертёж ∅");

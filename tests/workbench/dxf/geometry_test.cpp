@@ -70,9 +70,9 @@ protected:
 
     AcDbObjectId id(AcDbDatabase& db, const std::string& type) const {
         auto found = handles_.find(type);
-        return found == handles_.end() ? AcDbObjectId::kNull : db.impl().byHandle(found->second);
+        return found == handles_.end() ? AcDbObjectId::kNull : wb::db::impl(db).byHandle(found->second);
     }
-    const AcDbObject* peek(AcDbDatabase& db, const std::string& type) const { return db.impl().peek(id(db, type)); }
+    const AcDbObject* peek(AcDbDatabase& db, const std::string& type) const { return wb::db::impl(db).peek(id(db, type)); }
 
     std::string handleText(const std::string& type) const {
         char buf[24];
@@ -207,7 +207,7 @@ TEST_F(DxfGeometry, ASessionOfAMoveNewLinesAndACopySavesCleanAndUndoRestoresTheF
         ASSERT_TRUE(db);
         const std::string original = path("original.dxf");
         fs::copy_file(path("session.dxf"), original, fs::copy_options::overwrite_existing);
-        wb::db::UndoLog& undo = db->impl().undo();
+        wb::db::UndoLog& undo = wb::db::impl(*db).undo();
         undo.beginCommand("MOVE");
         ASSERT_EQ(transform(id(*db, "LINE"), wb::db::Transform::translation(-3, 4)), Acad::eOk);
         undo.endCommand();
@@ -233,9 +233,9 @@ TEST_F(DxfGeometry, ASessionOfAMoveNewLinesAndACopySavesCleanAndUndoRestoresTheF
 
         auto reread = loadDrawing(path("session.dxf"));
         ASSERT_TRUE(reread.ok()) << reread.error().message;
-        const auto* copied = AcDbSolid::cast((*reread)->impl().byHandle(db->impl().handleOf(copy)).isNull()
+        const auto* copied = AcDbSolid::cast(wb::db::impl(**reread).byHandle(wb::db::impl(*db).handleOf(copy)).isNull()
                                                  ? nullptr
-                                                 : (*reread)->impl().peek((*reread)->impl().byHandle(db->impl().handleOf(copy))));
+                                                 : wb::db::impl(**reread).peek(wb::db::impl(**reread).byHandle(wb::db::impl(*db).handleOf(copy))));
         ASSERT_TRUE(copied);
         EXPECT_EQ(copied->pointAt(1), AcGePoint3d(1, 4, 0));
 
@@ -264,10 +264,10 @@ TEST_F(DxfGeometry, PolylinesThatGainOrLoseVerticesAndErasedOnesWithTheirVertice
 
     auto reread = loadDrawing(path("vertices.dxf"));
     ASSERT_TRUE(reread.ok()) << reread.error().message;
-    const auto* again = AcDbPolyline::cast((*reread)->impl().peek((*reread)->impl().byHandle(handles_.at("LWPOLYLINE"))));
+    const auto* again = AcDbPolyline::cast(wb::db::impl(**reread).peek(wb::db::impl(**reread).byHandle(handles_.at("LWPOLYLINE"))));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->vertices(), vertices);
-    EXPECT_TRUE((*reread)->impl().byHandle(handles_.at("POLYLINE")).isNull());
+    EXPECT_TRUE(wb::db::impl(**reread).byHandle(handles_.at("POLYLINE")).isNull());
     const std::string view = run("/usr/bin/python3 " + kScripts + "ezdxf_inspect.py '" + path("vertices.dxf") + "'");
     EXPECT_NE(view.find("audit 0\n"), std::string::npos) << view;
     EXPECT_EQ(view.find("VERTEX"), std::string::npos) << "only the 3D polyline's vertices remain, inside it";
@@ -318,14 +318,14 @@ TEST_F(DxfGeometry, NewEntitiesAreWrittenInTheDrawingsVersionOrRefusedByName) {
         const std::string view = run("/usr/bin/python3 " + kScripts + "ezdxf_inspect.py '" + path("new.dxf") + "'");
         EXPECT_NE(view.find("audit 0\n"), std::string::npos) << view;
         char handle[24];
-        std::snprintf(handle, sizeof handle, "%llX", static_cast<unsigned long long>(db->impl().handleOf(added)));
+        std::snprintf(handle, sizeof handle, "%llX", static_cast<unsigned long long>(wb::db::impl(*db).handleOf(added)));
         EXPECT_NE(view.find(std::string("entity ") + handle + " " + wb::db::entityTypeName(*entity)), std::string::npos) << view;
         auto reread = loadDrawing(path("new.dxf"));
         ASSERT_TRUE(reread.ok()) << reread.error().message;
-        const AcDbObject* back = (*reread)->impl().peek((*reread)->impl().byHandle(db->impl().handleOf(added)));
+        const AcDbObject* back = wb::db::impl(**reread).peek(wb::db::impl(**reread).byHandle(wb::db::impl(*db).handleOf(added)));
         ASSERT_TRUE(back);
         EXPECT_EQ(back->isA(), entity->isA());
-        EXPECT_GT(std::stoull((*reread)->impl().header().stringOr("HANDSEED", "0"), nullptr, 16), db->impl().handleOf(added));
+        EXPECT_GT(std::stoull(wb::db::impl(**reread).header().stringOr("HANDSEED", "0"), nullptr, 16), wb::db::impl(*db).handleOf(added));
     }
 }
 

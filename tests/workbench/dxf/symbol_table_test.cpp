@@ -93,14 +93,14 @@ protected:
 TEST_F(DxfSymbolTables, LayerStatesAreReadAndAnUnchangedDrawingSavesByteIdentical) {
     auto db = openFixture("layers.dxf");
     ASSERT_TRUE(db);
-    const auto& layers = db->impl().layers();
+    const auto& layers = wb::db::impl(*db).layers();
     EXPECT_TRUE(layers.get("Hidden") == layerState(true, false, false, 1)) << "negative colour: off";
     EXPECT_TRUE(layers.get("FRAME") == layerState(false, true, false, 3)) << "flag 4: locked, names without case";
     EXPECT_TRUE(layers.get("Old") == layerState(false, false, true, 2)) << "flag 1: frozen";
     EXPECT_TRUE(layers.get("Old").hidden());
     EXPECT_TRUE(layers.get("Notes") == layerState(false, false, false, 5));
     EXPECT_TRUE(layers.get("Sketch") == LayerState{}) << "a layer the table lacks is on";
-    EXPECT_EQ(db->impl().linetypes(), std::vector<std::string>{"Continuous"});
+    EXPECT_EQ(wb::db::impl(*db).linetypes(), std::vector<std::string>{"Continuous"});
 
     ASSERT_TRUE(saveDrawing(*db, path("layers.dxf")).ok());
     EXPECT_TRUE(readFile(path("layers.dxf")) == readFile(kFixture));
@@ -109,7 +109,7 @@ TEST_F(DxfSymbolTables, LayerStatesAreReadAndAnUnchangedDrawingSavesByteIdentica
 TEST_F(DxfSymbolTables, ChangedLayerStatesRewriteOnlyTheValuesThatChanged) {
     auto db = openFixture("layers.dxf");
     ASSERT_TRUE(db);
-    auto& layers = db->impl().layers();
+    auto& layers = wb::db::impl(*db).layers();
     layers.set("Hidden", layerState(false, false, false, 6));
     layers.set("Frame", layerState(true, false, false, 3));
     layers.set("Notes", layerState(false, true, true, 5));
@@ -142,7 +142,7 @@ TEST_F(DxfSymbolTables, ChangedLayerStatesRewriteOnlyTheValuesThatChanged) {
 
     auto reread = loadDrawing(path("layers.dxf"));
     ASSERT_TRUE(reread.ok());
-    const auto& again = (*reread)->impl().layers();
+    const auto& again = wb::db::impl(**reread).layers();
     EXPECT_TRUE(again.get("Hidden") == layerState(false, false, false, 6));
     EXPECT_TRUE(again.get("Frame") == layerState(true, false, false, 3));
     EXPECT_TRUE(again.get("Notes") == layerState(false, true, true, 5));
@@ -152,7 +152,7 @@ TEST_F(DxfSymbolTables, ChangedLayerStatesRewriteOnlyTheValuesThatChanged) {
 TEST_F(DxfSymbolTables, ALayerTheTableLacksGetsARecordWithItsState) {
     auto db = openFixture("layers.dxf");
     ASSERT_TRUE(db);
-    db->impl().layers().set("Sketch", layerState(true, true, true, 4));
+    wb::db::impl(*db).layers().set("Sketch", layerState(true, true, true, 4));
     auto saved = saveDrawing(*db, path("layers.dxf"));
     ASSERT_TRUE(saved.ok()) << saved.error().message;
     std::string view = ezdxf(path("layers.dxf"), kLayers);
@@ -162,8 +162,8 @@ TEST_F(DxfSymbolTables, ALayerTheTableLacksGetsARecordWithItsState) {
 
     auto reread = loadDrawing(path("layers.dxf"));
     ASSERT_TRUE(reread.ok());
-    EXPECT_TRUE((*reread)->impl().layers().get("sketch") == layerState(true, true, true, 4));
-    EXPECT_GT((*reread)->impl().nextHandle(), 0x40u) << "$HANDSEED moved past the new record";
+    EXPECT_TRUE(wb::db::impl(**reread).layers().get("sketch") == layerState(true, true, true, 4));
+    EXPECT_GT(wb::db::impl(**reread).nextHandle(), 0x40u) << "$HANDSEED moved past the new record";
 }
 
 // The add-on's symbol style, added the way it adds it.
@@ -193,7 +193,7 @@ TEST_F(DxfSymbolTables, ANewTextStyleIsWrittenWithItsTableCountAndSavesAgainUnch
         auto saved = saveDrawing(*db, path("styles.dxf"));
         ASSERT_TRUE(saved.ok()) << saved.error().message;
         std::string first = readFile(path("styles.dxf"));
-        auto& impl = db->impl();
+        auto& impl = wb::db::impl(*db);
         EXPECT_EQ(tableCount(first, "STYLE"), std::to_string(impl.recordsOf(impl.textStyleTable()).size()));
         EXPECT_EQ(impl.recordsOf(impl.textStyleTable()).size(), 2u) << "Standard and QPX";
 
@@ -210,7 +210,7 @@ TEST_F(DxfSymbolTables, ANewTextStyleIsWrittenWithItsTableCountAndSavesAgainUnch
 
         auto reread = loadDrawing(path("styles.dxf"));
         ASSERT_TRUE(reread.ok());
-        EXPECT_FALSE((*reread)->impl().findRecord((*reread)->impl().textStyleTable(), "QPX").isNull());
+        EXPECT_FALSE(wb::db::impl(**reread).findRecord(wb::db::impl(**reread).textStyleTable(), "QPX").isNull());
         EXPECT_FALSE(id.isNull());
     }
 }

@@ -50,7 +50,7 @@ protected:
     {
         std::vector<const AcDbEntity*> entities;
         for (AcDbObjectId e : selected)
-            entities.push_back(AcDbEntity::cast(drawing().impl().peek(e)));
+            entities.push_back(AcDbEntity::cast(wb::db::impl(drawing()).peek(e)));
         QTimer::singleShot(0, [id] {
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!popup)
@@ -88,7 +88,7 @@ TEST_F(ContextMenus, ObjectMenusServeDerivedClassesAndDefaultMenusServeNoSelecti
     const auto entitiesOf = [&](std::vector<AcDbObjectId> ids) {
         std::vector<const AcDbEntity*> out;
         for (AcDbObjectId id : ids)
-            out.push_back(AcDbEntity::cast(drawing().impl().peek(id)));
+            out.push_back(AcDbEntity::cast(wb::db::impl(drawing()).peek(id)));
         return out;
     };
     EXPECT_EQ(contexts(host.contextMenus().menusFor(entitiesOf({plain, attdef}))),

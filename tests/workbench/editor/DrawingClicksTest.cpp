@@ -37,7 +37,7 @@ TEST_F(DrawingClicks, EachKindOfTextHasItsActionAndOtherObjectsNone)
     };
     const DoubleClickActions defaults;
     for (const auto& c : cases) {
-        EXPECT_EQ(DoubleClickActions::kindOf(drawing().impl(), c.entity), c.kind) << c.kind;
+        EXPECT_EQ(DoubleClickActions::kindOf(wb::db::impl(drawing()), c.entity), c.kind) << c.kind;
         EXPECT_EQ(defaults.commandFor(c.kind), *c.kind ? "CZD" : "") << c.kind;
     }
 }
@@ -77,7 +77,7 @@ TEST_F(DrawingClicks, ARightClickSelectsAnUnselectedObjectAndKeepsASelectionOthe
 
 TEST_F(DrawingClicks, AnEmptyModelSpaceSaysWhatTheDrawingHolds)
 {
-    const wb::db::DatabaseImpl& db = drawing().impl();
+    const wb::db::DatabaseImpl& db = wb::db::impl(drawing());
     EXPECT_EQ(wb::editor::emptyModelSpaceNote(db), std::nullopt) << "a new drawing holds nothing";
     const AcDbObjectId block = addBlock("FRAME");
     addLine(block, {0, 0, 0}, {1, 0, 0});

@@ -35,12 +35,12 @@ void EditorFixture::type(const std::string& command, std::deque<std::string> ans
     host.commandLine().runTyped(command);
 }
 
-AcDbObjectId EditorFixture::modelSpace() { return drawing().impl().modelSpace(); }
-AcDbObjectId EditorFixture::paperSpace() { return drawing().impl().paperSpace(); }
+AcDbObjectId EditorFixture::modelSpace() { return wb::db::impl(drawing()).modelSpace(); }
+AcDbObjectId EditorFixture::paperSpace() { return wb::db::impl(drawing()).paperSpace(); }
 
 AcDbObjectId EditorFixture::addEntity(AcDbObjectId block, AcDbEntity* entity)
 {
-    wb::db::DatabaseImpl& db = drawing().impl();
+    wb::db::DatabaseImpl& db = wb::db::impl(drawing());
     const AcDbObjectId id = db.add(std::unique_ptr<AcDbObject>(entity), block);
     Access::entities(*static_cast<AcDbBlockTableRecord*>(db.stubOf(block)->object.get())).push_back(id);
     return id;
@@ -69,7 +69,7 @@ AcDbObjectId EditorFixture::addLine(AcDbObjectId block, const AcGePoint3d& from,
 
 AcDbObjectId EditorFixture::addBlock(const std::string& name)
 {
-    wb::db::DatabaseImpl& db = drawing().impl();
+    wb::db::DatabaseImpl& db = wb::db::impl(drawing());
     auto record = std::make_unique<AcDbBlockTableRecord>();
     Access::name(*record) = name;
     const AcDbObjectId id = db.add(std::move(record), db.blockTable());
@@ -90,7 +90,7 @@ AcDbObjectId EditorFixture::addInsert(AcDbObjectId into, AcDbObjectId block, con
 
 AcDbObjectId EditorFixture::addAttribute(AcDbObjectId insert, const AcGePoint3d& at, const std::string& utf8)
 {
-    wb::db::DatabaseImpl& db = drawing().impl();
+    wb::db::DatabaseImpl& db = wb::db::impl(drawing());
     auto attribute = std::make_unique<AcDbAttribute>();
     Access::text(*attribute) = utf8;
     Access::setTextFields(*attribute, at, at, 2.5, 0.0, 1.0, 0.0, AcDb::kTextLeft, AcDb::kTextBase,

@@ -114,7 +114,7 @@ TEST_F(ObjectSnaps, ASnapThatFindsNothingSaysSoAndAsksAgain)
 
 TEST_F(ObjectSnaps, RunningSnapsPreferAPointToTheNearestAndKeepTypedPointsAsTyped)
 {
-    const wb::db::DatabaseImpl& db = drawing().impl();
+    const wb::db::DatabaseImpl& db = wb::db::impl(drawing());
     const auto at = [&](wb::editor::Vec2 cursor, int modes) { return findSnap(db, modelSpace(), {cursor, 5.0, modes, {}}); };
     // Near the end an endpoint wins over the nearest point; along the line the nearest point.
     auto found = at({97, 1}, snap::END | snap::NEA);

@@ -216,7 +216,7 @@ TEST_F(Picks, TextIsPickedInsideTheBoxItIsDrawnInAndNotPastItsEnd)
         AcDbText::cast(entity)->setRotation(c.rotation);
         entity->close();
 
-        const auto box = wb::render::textExtents(*AcDbEntity::cast(drawing().impl().peek(text)));
+        const auto box = wb::render::textExtents(*AcDbEntity::cast(wb::db::impl(drawing()).peek(text)));
         ASSERT_TRUE(box.has_value());
         const auto& [bottomLeft, bottomRight, topRight, topLeft] = box->corners;
         const QPointF run = bottomRight - bottomLeft;
@@ -237,10 +237,10 @@ TEST_F(Picks, TextIsPickedInsideTheBoxItIsDrawnInAndNotPastItsEnd)
 TEST_F(Picks, EntitiesOnALayerTurnedOffCannotBePicked)
 {
     addText(modelSpace(), {10, 10, 0}, "AB");
-    host.drawing().impl().layers().set("0", wb::db::LayerState{true, false});
+    wb::db::impl(host.drawing()).layers().set("0", wb::db::LayerState{true, false});
     EXPECT_EQ(nentsel("11,11").status, RTERROR);
     EXPECT_EQ(errnoValue(), 7);
-    host.drawing().impl().layers().set("0", wb::db::LayerState{});
+    wb::db::impl(host.drawing()).layers().set("0", wb::db::LayerState{});
     EXPECT_EQ(nentsel("11,11").status, RTNORM);
 }
 
@@ -258,7 +258,7 @@ TEST_F(Picks, ArcsAndBulgedPolylinesCountWhereTheyAreDrawn)
     polyline->points() = {{100, 0, 0}, {120, 0, 0}};
     polyline->bulges = {1.0};  // a half circle, counter-clockwise from the first vertex: below the chord
     const AcDbObjectId polylineId = addEntity(modelSpace(), polyline);
-    const wb::db::DatabaseImpl& db = drawing().impl();
+    const wb::db::DatabaseImpl& db = wb::db::impl(drawing());
 
     const auto pickAt = [&](wb::geom::Vec2 p) { return wb::editor::pickAt(db, modelSpace(), p, 0.5); };
     ASSERT_TRUE(pickAt({0, 10}));

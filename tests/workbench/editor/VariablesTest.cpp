@@ -54,7 +54,7 @@ TEST_F(Variables, OrthomodeTakesARealAndDrawingVariablesLiveInTheHeader)
 {
     resbuf one = real(1.0);
     ASSERT_EQ(acedSetVar("orthomode", &one), RTNORM);
-    EXPECT_EQ(drawing().impl().header().intOr("ORTHOMODE", -1), 1);
+    EXPECT_EQ(wb::db::impl(drawing()).header().intOr("ORTHOMODE", -1), 1);
     resbuf half = real(0.5);
     EXPECT_EQ(acedSetVar("orthomode", &half), RTERROR);
     resbuf two = integer(2);
@@ -63,7 +63,7 @@ TEST_F(Variables, OrthomodeTakesARealAndDrawingVariablesLiveInTheHeader)
 
     resbuf size = integer(5);
     ASSERT_EQ(acedSetVar("TEXTSIZE", &size), RTNORM);
-    EXPECT_EQ(drawing().impl().header().realOr("TEXTSIZE", 0.0), 5.0);
+    EXPECT_EQ(wb::db::impl(drawing()).header().realOr("TEXTSIZE", 0.0), 5.0);
     resbuf zero = real(0.0);
     EXPECT_EQ(acedSetVar("TEXTSIZE", &zero), RTERROR);
 }

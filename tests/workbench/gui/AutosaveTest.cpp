@@ -43,7 +43,7 @@ protected:
         auto loaded = wb::editor::loadDrawing(drawingFile.string(), error);
         EXPECT_TRUE(loaded) << error;
         host.replaceDrawing(std::move(loaded), drawingFile.string());
-        drawing().impl().layers().set("Notes", {true, false});
+        wb::db::impl(drawing()).layers().set("Notes", {true, false});
     }
     ~AutosaveTest() override
     {
@@ -88,7 +88,7 @@ TEST_F(AutosaveTest, TheChangedDrawingGoesToTheCacheNeverOverTheDrawing)
     std::string error;
     const auto reread = wb::editor::loadDrawing(copy.string(), error);
     ASSERT_TRUE(reread) << error;
-    EXPECT_TRUE(reread->impl().layers().get("Notes").off);
+    EXPECT_TRUE(wb::db::impl(*reread).layers().get("Notes").off);
     EXPECT_EQ(readFile(drawingFile), before);
     EXPECT_EQ(readFile(copy.parent_path() / (copy.stem().string() + ".txt")), drawingFile.string() + "\n");
     EXPECT_NE(transcript.find("Automatic save to " + copy.string()), std::string::npos) << transcript;

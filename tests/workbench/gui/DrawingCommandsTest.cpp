@@ -23,16 +23,16 @@ protected:
     std::vector<AcDbObjectId> live(const char* dxfType)
     {
         std::vector<AcDbObjectId> out;
-        for (AcDbObjectId id : drawing().impl().entitiesOf(modelSpace())) {
-            const auto* entity = AcDbEntity::cast(drawing().impl().peek(id));
-            if (!drawing().impl().isErased(id) && wb::db::entityTypeName(*entity) == dxfType)
+        for (AcDbObjectId id : wb::db::impl(drawing()).entitiesOf(modelSpace())) {
+            const auto* entity = AcDbEntity::cast(wb::db::impl(drawing()).peek(id));
+            if (!wb::db::impl(drawing()).isErased(id) && wb::db::entityTypeName(*entity) == dxfType)
                 out.push_back(id);
         }
         return out;
     }
     wb::db::EntityOutline line(AcDbObjectId id)
     {
-        return *wb::db::outlineOf(*AcDbEntity::cast(drawing().impl().peek(id)));
+        return *wb::db::outlineOf(*AcDbEntity::cast(wb::db::impl(drawing()).peek(id)));
     }
     static void expectAt(const AcGePoint3d& p, double x, double y)
     {
@@ -68,7 +68,7 @@ TEST_F(DrawingCommandsTest, TextPlacesOneLineAndItsHeightBecomesTheDefault)
     type("TEXT", {"5,6", "3.5", "90", "Привет, мир"});
     const auto texts = live("TEXT");
     ASSERT_EQ(texts.size(), 1u);
-    const auto* text = AcDbText::cast(drawing().impl().peek(texts[0]));
+    const auto* text = AcDbText::cast(wb::db::impl(drawing()).peek(texts[0]));
     EXPECT_EQ(Access::text(*text), "Привет, мир");
     expectAt(text->position(), 5, 6);
     EXPECT_DOUBLE_EQ(text->height(), 3.5);
@@ -78,13 +78,13 @@ TEST_F(DrawingCommandsTest, TextPlacesOneLineAndItsHeightBecomesTheDefault)
     // A bad height is explained and asked again; Enter takes the default.
     type("TEXT", {"0,0", "-1", "", "", "second"});
     EXPECT_NE(transcript.find("Value must be positive and nonzero."), std::string::npos);
-    EXPECT_DOUBLE_EQ(AcDbText::cast(drawing().impl().peek(live("TEXT").at(1)))->height(), 3.5);
+    EXPECT_DOUBLE_EQ(AcDbText::cast(wb::db::impl(drawing()).peek(live("TEXT").at(1)))->height(), 3.5);
 }
 
 TEST_F(DrawingCommandsTest, StyleMakesAStyleCurrentAndAFixedHeightSkipsTheHeightPrompt)
 {
     type("STYLE", {"Narrow", "romans.shx", "7", "0.7"});
-    const wb::db::DatabaseImpl& db = drawing().impl();
+    const wb::db::DatabaseImpl& db = wb::db::impl(drawing());
     const auto* style = AcDbTextStyleTableRecord::cast(db.peek(db.findRecord(db.textStyleTable(), "narrow")));
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(Access::fileName(*style), "romans.shx");
@@ -113,11 +113,11 @@ TEST_F(DrawingCommandsTest, EraseTakesThePickFirstSetAndUndoBringsItBack)
     const AcDbObjectId b = addLine(modelSpace(), {0, 5, 0}, {10, 5, 0});
     host.pickFirst().set({a});
     type("ERASE");
-    EXPECT_TRUE(drawing().impl().isErased(a));
-    EXPECT_FALSE(drawing().impl().isErased(b));
+    EXPECT_TRUE(wb::db::impl(drawing()).isErased(a));
+    EXPECT_FALSE(wb::db::impl(drawing()).isErased(b));
     EXPECT_TRUE(host.pickFirst().entities().empty());
     type("U");
-    EXPECT_FALSE(drawing().impl().isErased(a));
+    EXPECT_FALSE(wb::db::impl(drawing()).isErased(a));
 }
 
 TEST_F(DrawingCommandsTest, SelectionWindowsGoLeftToRightForInsideAndRightToLeftForCrossing)
@@ -125,28 +125,28 @@ TEST_F(DrawingCommandsTest, SelectionWindowsGoLeftToRightForInsideAndRightToLeft
     const AcDbObjectId inside = addLine(modelSpace(), {1, 1, 0}, {2, 2, 0});
     const AcDbObjectId across = addLine(modelSpace(), {5, 1, 0}, {50, 1, 0});
     type("ERASE", {"-1,-1", "10,10", ""});
-    EXPECT_TRUE(drawing().impl().isErased(inside));
-    EXPECT_FALSE(drawing().impl().isErased(across));
+    EXPECT_TRUE(wb::db::impl(drawing()).isErased(inside));
+    EXPECT_FALSE(wb::db::impl(drawing()).isErased(across));
     type("ERASE", {"10,10", "4,-1", ""});
-    EXPECT_TRUE(drawing().impl().isErased(across));
+    EXPECT_TRUE(wb::db::impl(drawing()).isErased(across));
     EXPECT_NE(transcript.find("Specify opposite corner: "), std::string::npos);
 }
 
 TEST_F(DrawingCommandsTest, LockedLayersAreLeftOutOfEditsAndLayersCanBeSwitched)
 {
     const AcDbObjectId kept = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
-    Access::layer(*AcDbEntity::cast(drawing().impl().peek(kept))) = "Walls";
+    Access::layer(*AcDbEntity::cast(wb::db::impl(drawing()).peek(kept))) = "Walls";
     type("LAYER", {"LOck", "walls", "OFF", "Walls,Nope", ""});
-    const wb::db::LayerState state = drawing().impl().layers().get("WALLS");
+    const wb::db::LayerState state = wb::db::impl(drawing()).layers().get("WALLS");
     EXPECT_TRUE(state.locked);
     EXPECT_TRUE(state.off);
     EXPECT_NE(transcript.find("Cannot find layer \"Nope\"."), std::string::npos);
     type("ERASE", {"ALL", ""});
-    EXPECT_FALSE(drawing().impl().isErased(kept));
+    EXPECT_FALSE(wb::db::impl(drawing()).isErased(kept));
     EXPECT_NE(transcript.find("1 was on a locked layer."), std::string::npos);
     type("LAYER", {"Unlock", "*", "ON", "*", ""});
-    EXPECT_FALSE(drawing().impl().layers().get("Walls").locked);
-    EXPECT_FALSE(drawing().impl().layers().get("Walls").off);
+    EXPECT_FALSE(wb::db::impl(drawing()).layers().get("Walls").locked);
+    EXPECT_FALSE(wb::db::impl(drawing()).layers().get("Walls").off);
 }
 
 TEST_F(DrawingCommandsTest, MoveShiftsLinesTextsAndReferencesWithTheirAttributesAndUndoPutsThemBack)
@@ -160,14 +160,14 @@ TEST_F(DrawingCommandsTest, MoveShiftsLinesTextsAndReferencesWithTheirAttributes
     host.pickFirst().set({lineId, textId, reference});
     type("MOVE", {"1,1", "4,5"});
     expectAt(line(lineId).points[0], 3, 4);
-    expectAt(AcDbText::cast(drawing().impl().peek(textId))->position(), 23, 24);
-    expectAt(AcDbBlockReference::cast(drawing().impl().peek(reference))->position(), 53, 54);
-    expectAt(AcDbText::cast(drawing().impl().peek(attribute))->position(), 53, 59);
+    expectAt(AcDbText::cast(wb::db::impl(drawing()).peek(textId))->position(), 23, 24);
+    expectAt(AcDbBlockReference::cast(wb::db::impl(drawing()).peek(reference))->position(), 53, 54);
+    expectAt(AcDbText::cast(wb::db::impl(drawing()).peek(attribute))->position(), 53, 59);
 
     type("U");
     expectAt(line(lineId).points[0], 0, 0);
-    expectAt(AcDbBlockReference::cast(drawing().impl().peek(reference))->position(), 50, 50);
-    expectAt(AcDbText::cast(drawing().impl().peek(attribute))->position(), 50, 55);
+    expectAt(AcDbBlockReference::cast(wb::db::impl(drawing()).peek(reference))->position(), 50, 50);
+    expectAt(AcDbText::cast(wb::db::impl(drawing()).peek(attribute))->position(), 50, 55);
 }
 
 TEST_F(DrawingCommandsTest, MoveNamesWhatTheDrawingKeepsOnlyAsReadAndLeavesItWhereItIs)
@@ -194,7 +194,7 @@ TEST_F(DrawingCommandsTest, MoveWithEnterAtTheSecondPointTakesTheBaseAsTheDispla
 TEST_F(DrawingCommandsTest, LayerOptionsMakeColourFreezeAndSetLayersAsOneUndoStep)
 {
     const AcDbObjectId wall = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
-    Access::layer(*AcDbEntity::cast(drawing().impl().peek(wall))) = "Walls";
+    Access::layer(*AcDbEntity::cast(wb::db::impl(drawing()).peek(wall))) = "Walls";
     type("LAYER", {"New", "Doors,Bad<Name",
                    "Color", "300", "red", "walls",
                    "Color", "5", "Doors",
@@ -205,7 +205,7 @@ TEST_F(DrawingCommandsTest, LayerOptionsMakeColourFreezeAndSetLayersAsOneUndoSte
                    "Freeze", "PLAN",
                    "Thaw", "Walls",
                    ""});
-    const auto& layers = drawing().impl().layers();
+    const auto& layers = wb::db::impl(drawing()).layers();
     struct Expected {
         const char* layer;
         bool frozen;

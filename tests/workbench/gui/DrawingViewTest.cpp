@@ -37,7 +37,7 @@ protected:
             if (i % 7 == 0)
                 addText(modelSpace(), {x, y, 0}, "Text " + std::to_string(i), i % 2 ? 8.0 : 1.0);
         }
-        drawing().impl().takeModified();
+        wb::db::impl(drawing()).takeModified();
         scene.rebuild(drawing(), modelSpace());
     }
 
@@ -88,10 +88,10 @@ TEST_F(DrawingViewTest, FlushedChangesRedrawnInPlaceEqualADrawingAfresh)
     auto kept = view({200, 200});
     const QImage before = kept->snapshot();
     for (std::size_t i = 0; i < lines.size(); i += 25) {
-        AcDbLine::cast(drawing().impl().stubOf(lines[i])->object.get())->raw().end.x += 15.0;
-        drawing().impl().noteModified(lines[i]);
+        AcDbLine::cast(wb::db::impl(drawing()).stubOf(lines[i])->object.get())->raw().end.x += 15.0;
+        wb::db::impl(drawing()).noteModified(lines[i]);
     }
-    kept->redrawBoxes(scene.update(drawing(), drawing().impl().takeModified()));
+    kept->redrawBoxes(scene.update(drawing(), wb::db::impl(drawing()).takeModified()));
     const QImage updated = kept->snapshot();
     EXPECT_GT(differingPixels(updated, before), 0) << "the changes show";
     const int differing = differingPixels(updated, view({200, 200})->snapshot());

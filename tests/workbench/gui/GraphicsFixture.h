@@ -14,9 +14,9 @@ class GraphicsFixture : public EditorFixture {
 protected:
     wb::gui::BuiltGraphics built(AcDbObjectId id)
     {
-        const wb::gui::HiddenLayers hidden(drawing().impl().layers());
+        const wb::gui::HiddenLayers hidden(wb::db::impl(drawing()).layers());
         const wb::render::DrawingContext text(drawing(), wb::render::FontLibrary::shared());
-        return wb::gui::buildGraphics(drawing().impl(), id, wb::gui::GraphicsSources{hidden, text});
+        return wb::gui::buildGraphics(wb::db::impl(drawing()), id, wb::gui::GraphicsSources{hidden, text});
     }
     wb::gui::EntityGraphics graphicsOf(AcDbObjectId id) { return built(id).graphics; }
 

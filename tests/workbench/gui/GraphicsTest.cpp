@@ -76,14 +76,14 @@ TEST_F(GraphicsTest, BlockPlacementTurnsMirrorsOrFlattensArcs)
     EXPECT_NEAR(t.arcs[0].sweep, PI / 2.0, 1e-12);
 
     const AcDbObjectId mirrored = addInsert(modelSpace(), block, {0, 0, 0});
-    Access::scale(*AcDbBlockReference::cast(drawing().impl().peek(mirrored)))[0] = -1.0;
+    Access::scale(*AcDbBlockReference::cast(wb::db::impl(drawing()).peek(mirrored)))[0] = -1.0;
     const EntityGraphics m = graphicsOf(mirrored);
     ASSERT_EQ(m.arcs.size(), 1u);
     expectNear(m.arcs[0].center, {-10, 0}, "centre mirrored");
     EXPECT_NEAR(m.arcs[0].sweep, -PI / 2.0, 1e-12) << "a mirrored arc runs the other way";
 
     const AcDbObjectId squashed = addInsert(modelSpace(), block, {0, 0, 0});
-    Access::scale(*AcDbBlockReference::cast(drawing().impl().peek(squashed)))[1] = 0.5;
+    Access::scale(*AcDbBlockReference::cast(wb::db::impl(drawing()).peek(squashed)))[1] = 0.5;
     const EntityGraphics s = graphicsOf(squashed);
     EXPECT_TRUE(s.arcs.empty());
     ASSERT_EQ(s.polylines.size(), 1u);
@@ -142,7 +142,7 @@ TEST_F(GraphicsTest, UnknownTypesAreDrawnByTheirExtents)
 TEST_F(GraphicsTest, TextIsShownInTheBoxTheRendererLaysItOutIn)
 {
     const AcDbObjectId id = addText(modelSpace(), {5, 5, 0}, "Ab%%d", 2.0);
-    auto* text = AcDbText::cast(drawing().impl().peek(id));
+    auto* text = AcDbText::cast(wb::db::impl(drawing()).peek(id));
     Access::setTextFields(*text, {5, 5, 0}, {20, 5, 0}, 2.0, PI / 6.0, 0.8, 0.0, AcDb::kTextRight, AcDb::kTextTop,
                           AcDbObjectId::kNull);
     const EntityGraphics g = graphicsOf(id);
@@ -175,7 +175,7 @@ TEST_F(GraphicsTest, ReferencesShowTheirBlocksNestedAndTheirVisibleAttributes)
     const AcDbObjectId reference = addInsert(modelSpace(), outer, {100, 100, 0});
     const AcDbObjectId visible = addAttribute(reference, {100, 105, 0}, "VALUE");
     const AcDbObjectId hidden = addAttribute(reference, {100, 110, 0}, "SECRET");
-    Access::flags(*AcDbAttribute::cast(drawing().impl().peek(hidden))) = 1;
+    Access::flags(*AcDbAttribute::cast(wb::db::impl(drawing()).peek(hidden))) = 1;
 
     const wb::gui::BuiltGraphics b = built(reference);
     ASSERT_EQ(b.graphics.polylines.size(), 1u);
@@ -208,11 +208,11 @@ TEST_F(GraphicsTest, LayersThatAreOffAreLeftOutButLayerZeroInABlockFollowsItsRef
     const AcDbObjectId block = addBlock("B");
     const AcDbObjectId zero = addLine(block, {0, 0, 0}, {1, 0, 0});
     const AcDbObjectId onHidden = addLine(block, {0, 1, 0}, {1, 1, 0});
-    Access::layer(*AcDbEntity::cast(drawing().impl().peek(onHidden))) = "HIDDEN";
+    Access::layer(*AcDbEntity::cast(wb::db::impl(drawing()).peek(onHidden))) = "HIDDEN";
     const AcDbObjectId reference = addInsert(modelSpace(), block, {0, 0, 0});
-    Access::layer(*AcDbEntity::cast(drawing().impl().peek(reference))) = "SHOWN";
-    drawing().impl().layers().set("hidden", {true, false});
-    drawing().impl().layers().set("0", {true, false});
+    Access::layer(*AcDbEntity::cast(wb::db::impl(drawing()).peek(reference))) = "SHOWN";
+    wb::db::impl(drawing()).layers().set("hidden", {true, false});
+    wb::db::impl(drawing()).layers().set("0", {true, false});
     EXPECT_EQ(graphicsOf(reference).polylines.size(), 1u) << "only the line of layer 0 shows, on the reference's layer";
     EXPECT_TRUE(graphicsOf(zero).empty()) << "the same line seen on its own is on layer 0, which is off";
 }

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         const AcDbObjectId wall = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
-        wb::db::Access::layer(*AcDbEntity::cast(drawing().impl().peek(wall))) = "Walls";
+        wb::db::Access::layer(*AcDbEntity::cast(wb::db::impl(drawing()).peek(wall))) = "Walls";
         dock = std::make_unique<LayersDock>(host, [this](const std::string& line) { typed.push_back(line); });
     }
 
@@ -76,7 +76,7 @@ TEST_F(LayersDockTest, EachChangeIsTypedAsALayerCommandAndShownAsItsResult)
         std::string typed;
         std::function<bool()> done;
     };
-    const auto& layers = drawing().impl().layers();
+    const auto& layers = wb::db::impl(drawing()).layers();
     const std::vector<Case> cases = {
         {"off", [&] { cell("Walls", LayersDock::On)->setCheckState(Qt::Unchecked); }, "_LAYER\n_OFF\nWalls\n",
          [&] { return layers.get("Walls").off; }},

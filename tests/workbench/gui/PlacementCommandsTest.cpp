@@ -19,8 +19,8 @@ protected:
     std::vector<const AcDbEntity*> live()
     {
         std::vector<const AcDbEntity*> out;
-        for (AcDbObjectId id : drawing().impl().entitiesOf(modelSpace()))
-            if (const auto* entity = AcDbEntity::cast(drawing().impl().peek(id)); entity && !drawing().impl().isErased(id))
+        for (AcDbObjectId id : wb::db::impl(drawing()).entitiesOf(modelSpace()))
+            if (const auto* entity = AcDbEntity::cast(wb::db::impl(drawing()).peek(id)); entity && !wb::db::impl(drawing()).isErased(id))
                 out.push_back(entity);
         return out;
     }

@@ -28,13 +28,13 @@ protected:
     // As the view does: what the drawing was built with is not a change to show.
     void rebuild()
     {
-        drawing().impl().takeModified();
+        wb::db::impl(drawing()).takeModified();
         scene.rebuild(drawing(), modelSpace());
     }
-    std::vector<Box> flush() { return scene.update(drawing(), drawing().impl().takeModified()); }
+    std::vector<Box> flush() { return scene.update(drawing(), wb::db::impl(drawing()).takeModified()); }
     AcDbLine::Fields& lineFields(AcDbObjectId id)
     {
-        return AcDbLine::cast(drawing().impl().stubOf(id)->object.get())->raw();
+        return AcDbLine::cast(wb::db::impl(drawing()).stubOf(id)->object.get())->raw();
     }
     Scene scene;
 };
@@ -56,7 +56,7 @@ TEST_F(SceneTest, AChangedEntityIsRepaintedWhereItWasAndWhereItIs)
     const AcDbObjectId line = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
     rebuild();
     lineFields(line) = {{200, 200, 0}, {210, 200, 0}};
-    drawing().impl().noteModified(line);
+    wb::db::impl(drawing()).noteModified(line);
     const std::vector<Box> dirty = flush();
     EXPECT_TRUE(covers(dirty, {5, 0}));
     EXPECT_TRUE(covers(dirty, {205, 200}));
@@ -97,7 +97,7 @@ TEST_F(SceneTest, AChangeInsideABlockRedrawsEveryReferenceShowingIt)
     const Box before = *scene.find(unrelated)->graphics.box;
 
     lineFields(line).end = {0, 5, 0};
-    drawing().impl().noteModified(line);
+    wb::db::impl(drawing()).noteModified(line);
     const std::vector<Box> dirty = flush();
     EXPECT_TRUE(covers(dirty, {100, 4}));
     EXPECT_TRUE(covers(dirty, {0, 104}));
@@ -115,8 +115,8 @@ TEST_F(SceneTest, AnAttributeChangeRedrawsItsReference)
     const AcDbObjectId attribute = addAttribute(reference, {0, 10, 0}, "A");
     rebuild();
     const double before = scene.find(reference)->graphics.box->max.x;
-    Access::text(*AcDbAttribute::cast(drawing().impl().peek(attribute))) = "A much longer value";
-    drawing().impl().noteModified(attribute);
+    Access::text(*AcDbAttribute::cast(wb::db::impl(drawing()).peek(attribute))) = "A much longer value";
+    wb::db::impl(drawing()).noteModified(attribute);
     flush();
     EXPECT_GT(scene.find(reference)->graphics.box->max.x, before + 10.0);
 }

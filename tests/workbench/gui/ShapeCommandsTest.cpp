@@ -17,8 +17,8 @@ protected:
     std::vector<const T*> live()
     {
         std::vector<const T*> out;
-        for (AcDbObjectId id : drawing().impl().entitiesOf(modelSpace()))
-            if (const T* entity = T::cast(drawing().impl().peek(id)); entity && !drawing().impl().isErased(id))
+        for (AcDbObjectId id : wb::db::impl(drawing()).entitiesOf(modelSpace()))
+            if (const T* entity = T::cast(wb::db::impl(drawing()).peek(id)); entity && !wb::db::impl(drawing()).isErased(id))
                 out.push_back(entity);
         return out;
     }

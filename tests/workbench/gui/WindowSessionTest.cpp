@@ -156,7 +156,7 @@ protected:
     // A point inside a text's box, where a click picks it.
     QPoint insideText(AcDbObjectId id)
     {
-        const auto* text = AcDbText::cast(host.drawing().impl().peek(id));
+        const auto* text = AcDbText::cast(wb::db::impl(host.drawing()).peek(id));
         const double h = text->height();
         return onScreen({text->position().x + h, text->position().y + h / 2.0, 0.0});
     }
@@ -164,13 +164,13 @@ protected:
     std::vector<AcDbObjectId> texts()
     {
         std::vector<AcDbObjectId> out;
-        const wb::db::DatabaseImpl& db = host.drawing().impl();
+        const wb::db::DatabaseImpl& db = wb::db::impl(host.drawing());
         for (AcDbObjectId id : db.entitiesOf(db.modelSpace()))
             if (!db.isErased(id) && AcDbText::cast(db.peek(id)))
                 out.push_back(id);
         return out;
     }
-    std::string textOf(AcDbObjectId id) { return Access::text(*AcDbText::cast(host.drawing().impl().peek(id))); }
+    std::string textOf(AcDbObjectId id) { return Access::text(*AcDbText::cast(wb::db::impl(host.drawing()).peek(id))); }
 
     // Runs the command line; each step acts once it is ready. The window closes after the last.
     // An action runs from a timer of its own: one that opens a menu or a dialog stays inside it
@@ -285,7 +285,7 @@ TEST_F(WindowSession, LinesDrawnWithTheMouseShowAndUndoTakesThemBack)
         {"the line is drawn", [&] { return atCommandPrompt(); },
          [&] {
              screenshot("03-line-drawn");
-             const wb::db::DatabaseImpl& db = host.drawing().impl();
+             const wb::db::DatabaseImpl& db = wb::db::impl(host.drawing());
              ASSERT_EQ(db.entitiesOf(db.modelSpace()).size(), 1u);
              const AcDbObjectId line = db.entitiesOf(db.modelSpace())[0];
              EXPECT_NE(window->scene().find(line), nullptr);
@@ -299,7 +299,7 @@ TEST_F(WindowSession, LinesDrawnWithTheMouseShowAndUndoTakesThemBack)
 
 TEST_F(WindowSession, PanZoomSelectionWindowsEscapeAndTheSpaceSwitch)
 {
-    const wb::db::DatabaseImpl& db = host.drawing().impl();
+    const wb::db::DatabaseImpl& db = wb::db::impl(host.drawing());
     auto* view = &window->view();
     wb::editor::ViewState started;
     run({
@@ -401,7 +401,7 @@ TEST_F(WindowSession, CzdClickTypeEnterEscapeThenRightClickAndDoubleClickOpenThe
                  ASSERT_EQ(item->graphics.texts.size(), 1u);
                  EXPECT_NE(window->scene().layoutOf(item->graphics.texts[0]), nullptr) << "drawn with its glyphs";
              }
-             const auto* first = AcDbText::cast(host.drawing().impl().peek(lines[0]));
+             const auto* first = AcDbText::cast(wb::db::impl(host.drawing()).peek(lines[0]));
              EXPECT_NEAR(first->position().x, clicked.x, window->view().pickAperture());
              EXPECT_NEAR(first->position().y, clicked.y, window->view().pickAperture());
          }},
@@ -518,7 +518,7 @@ TEST_F(WindowSession, TheViewFollowsTheLinesWrittenInThePanel)
     ASSERT_EQ(seen.size(), std::size_t(LINES));
     for (int i = 0; i < LINES; ++i)
         EXPECT_TRUE(seen[i]) << "line " << i + 1 << " was out of sight";
-    const wb::db::DatabaseImpl& db = host.drawing().impl();
+    const wb::db::DatabaseImpl& db = wb::db::impl(host.drawing());
     const auto* last = AcDbText::cast(db.peek(texts().back()));
     EXPECT_LT(last->position().y, 100.0 - 20.0) << "the lines went below where the view first ended";
 }

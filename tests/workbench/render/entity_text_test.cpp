@@ -99,8 +99,8 @@ TEST_F(EntityText, DimensionWithoutItsBlockShowsOverrideAndMeasurement)
     Access::measurement(*dimension) = 12.0;
     Access::textPosition(*dimension) = AcGePoint3d(50, 50, 0);
     append(dimension);
-    drawing.database().impl().header().set("DIMTXT", 10.0);
-    drawing.database().impl().header().set("DIMTXSTY", std::string("BOX"));
+    wb::db::impl(drawing.database()).header().set("DIMTXT", 10.0);
+    wb::db::impl(drawing.database()).header().set("DIMTXSTY", std::string("BOX"));
     const auto box = wb::render::textExtents(*dimension, *fonts);
     ASSERT_TRUE(box.has_value());  // "121" centred on the text position
     expectCorner(*box, 0, 50 - 11, 50 - 6.5);

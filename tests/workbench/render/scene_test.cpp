@@ -39,7 +39,7 @@ protected:
     // a quarter, with the attribute "1" at (0,-50).
     void buildReference()
     {
-        wb::db::DatabaseImpl& db = drawing.database().impl();
+        wb::db::DatabaseImpl& db = wb::db::impl(drawing.database());
         AcDbBlockTable* table = nullptr;
         ASSERT_EQ(drawing.database().getSymbolTable(table, AcDb::kForWrite), Acad::eOk);
         auto* block = new AcDbBlockTableRecord;
@@ -80,7 +80,7 @@ protected:
     // The laid-out texts of model space, in drawing order.
     std::vector<const wb::render::TextLayout*> texts()
     {
-        scene.rebuild(drawing.database(), drawing.database().impl().modelSpace(), fonts.get());
+        scene.rebuild(drawing.database(), wb::db::impl(drawing.database()).modelSpace(), fonts.get());
         std::vector<const wb::gui::Scene::Item*> items;
         scene.itemsIn(*scene.extents(), items);
         std::vector<const wb::render::TextLayout*> out;
@@ -119,7 +119,7 @@ TEST_F(Scene, BlockReferencesPlaceTheirTextAndAttributes)
 TEST_F(Scene, ReferenceToItselfIsCutOff)
 {
     buildReference();
-    wb::db::DatabaseImpl& db = drawing.database().impl();
+    wb::db::DatabaseImpl& db = wb::db::impl(drawing.database());
     const AcDbObjectId blockId = db.findRecord(db.blockTable(), "B");
     auto* inner = new AcDbBlockReference;
     Access::block(*inner) = blockId;

@@ -55,7 +55,7 @@ TEST(Styles, EachEntityIsDrawnAsItsPropertiesAndItsLayerSay)
     ASSERT_TRUE(loaded) << loaded.error().message;
     wb::gui::Scene scene;
     auto fonts = testFonts();
-    scene.rebuild(**loaded, (*loaded)->impl().modelSpace(), fonts.get());
+    scene.rebuild(**loaded, wb::db::impl(**loaded).modelSpace(), fonts.get());
     std::vector<const wb::gui::Scene::Item*> items;
     scene.itemsIn(*scene.extents(), items);
     std::vector<DrawStyle> drawn;
@@ -144,7 +144,7 @@ TEST(Styles, PointsAreDrawnInTheDrawingsPointStyle)
         ASSERT_TRUE(loaded) << loaded.error().message;
         wb::gui::Scene scene;
         auto fonts = testFonts();
-        scene.rebuild(**loaded, (*loaded)->impl().modelSpace(), fonts.get());
+        scene.rebuild(**loaded, wb::db::impl(**loaded).modelSpace(), fonts.get());
         std::vector<const wb::gui::Scene::Item*> items;
         scene.itemsIn(wb::gui::Box{{-100, -100}, {100, 100}}, items);
         ASSERT_EQ(items.size(), 1u) << c.mode;

@@ -9,7 +9,7 @@ namespace wb::editor {
 
 AcDbObjectId currentSpaceOf(Host& host)
 {
-    const db::DatabaseImpl& db = host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(host.drawing());
     return host.variables().integer("TILEMODE") == 0 ? db.paperSpace() : db.modelSpace();
 }
 

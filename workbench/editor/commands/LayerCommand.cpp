@@ -33,7 +33,7 @@ std::string currentLayer(Host& host)
 
 void listLayers(Host& host)
 {
-    const db::DatabaseImpl& db = host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(host.drawing());
     const std::string current = currentLayer(host);
     std::string lines = "Layer name                      State              Color   Linetype\n";
     for (const std::string& name : knownLayers(db)) {
@@ -56,7 +56,7 @@ void listLayers(Host& host)
 template <typename Change, typename Refuse>
 void changeLayers(Host& host, const std::string& list, Change change, Refuse refuse)
 {
-    db::DatabaseImpl& db = host.drawing().impl();
+    db::DatabaseImpl& db = wb::db::impl(host.drawing());
     const std::vector<std::string> known = knownLayers(db);
     for (const QString& part : QString::fromStdString(list).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const std::string wanted = part.trimmed().toStdString();
@@ -99,7 +99,7 @@ std::optional<std::string> makeLayer(Host& host, const std::string& name)
         host.transcript().write("\nInvalid layer name.");
         return std::nullopt;
     }
-    db::DatabaseImpl& db = host.drawing().impl();
+    db::DatabaseImpl& db = wb::db::impl(host.drawing());
     for (const std::string& known : knownLayers(db))
         if (db::sameSymbolName(known, name))
             return known;
@@ -154,7 +154,7 @@ bool runOption(Host& host, const std::string& keyword)
             return false;
         changeLayers(host, list->empty() ? current : *list, [&](db::LayerState& s) { s.colour = *colour; });
     } else if (keyword == "Ltype") {
-        const std::vector<std::string>& loaded = host.drawing().impl().linetypes();
+        const std::vector<std::string>& loaded = wb::db::impl(host.drawing()).linetypes();
         std::string linetype;
         while (linetype.empty()) {
             const Reply reply = host.commandLine().ask("\nEnter a loaded linetype name or [?] <Continuous>: ",

@@ -21,7 +21,7 @@ namespace {
 
 std::vector<AcDbObjectId> liveEntitiesOfSpace(Host& host)
 {
-    const db::DatabaseImpl& db = host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(host.drawing());
     std::vector<AcDbObjectId> out;
     for (AcDbObjectId id : db.entitiesOf(currentSpaceOf(host)))
         if (!db.isErased(id))
@@ -34,7 +34,7 @@ std::vector<AcDbObjectId> inWindow(Host& host, const AcGePoint3d& firstUcs, cons
     const AcGePoint3d a = host.prompts().toWorld(firstUcs), b = host.prompts().toWorld(secondUcs);
     const Box window{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     const bool crossing = secondUcs.x < firstUcs.x;
-    return editor::inWindow(host.drawing().impl(), currentSpaceOf(host), window, crossing);
+    return editor::inWindow(wb::db::impl(host.drawing()), currentSpaceOf(host), window, crossing);
 }
 
 void addFound(Host& host, std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& found)
@@ -55,7 +55,7 @@ void addFound(Host& host, std::vector<AcDbObjectId>& chosen, const std::vector<A
 
 std::vector<AcDbObjectId> withoutLocked(Host& host, std::vector<AcDbObjectId> chosen)
 {
-    const db::DatabaseImpl& db = host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(host.drawing());
     const auto locked = [&](AcDbObjectId id) {
         const auto* entity = AcDbEntity::cast(db.peek(id));
         return entity && db.layers().get(db::Access::layer(*entity)).locked;
@@ -72,7 +72,7 @@ std::vector<AcDbObjectId> withoutLocked(Host& host, std::vector<AcDbObjectId> ch
 
 std::optional<std::vector<AcDbObjectId>> selectObjects(Host& host)
 {
-    const db::DatabaseImpl& db = host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(host.drawing());
     std::vector<AcDbObjectId> chosen;
     for (AcDbObjectId id : host.pickFirst().entities())
         if (!db.isErased(id))

@@ -89,7 +89,7 @@ void styleCommand(Host& host)
     if (!name)
         return;
     answers.name = *name;
-    const db::DatabaseImpl& db = host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(host.drawing());
     const AcDbObjectId existing = db.findRecord(db.textStyleTable(), answers.name);
     const auto* record = AcDbTextStyleTableRecord::cast(db.peek(existing));
     const std::string font = record && !db::Access::fileName(*record).empty() ? db::Access::fileName(*record) : NEW_STYLE_FONT;

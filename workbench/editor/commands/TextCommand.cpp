@@ -25,14 +25,14 @@ constexpr double RADIANS_PER_DEGREE = std::numbers::pi / 180.0;
 
 AcDbObjectId currentStyle(Host& host)
 {
-    const db::DatabaseImpl& db = host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(host.drawing());
     return db.findRecord(db.textStyleTable(), currentTextStyleName(host));
 }
 
 // The height a style fixes for its texts, 0 when each text has its own.
 double fixedHeight(Host& host, AcDbObjectId style)
 {
-    const auto* record = AcDbTextStyleTableRecord::cast(host.drawing().impl().peek(style));
+    const auto* record = AcDbTextStyleTableRecord::cast(wb::db::impl(host.drawing()).peek(style));
     return record ? record->textSize() : 0.0;
 }
 
@@ -41,7 +41,7 @@ void chooseStyle(Host& host)
     const Reply reply = host.commandLine().ask("\nEnter style name <" + currentTextStyleName(host) + ">: ");
     if (!reply.isText() || reply.text.empty())
         return;
-    const db::DatabaseImpl& db = host.drawing().impl();
+    const db::DatabaseImpl& db = wb::db::impl(host.drawing());
     const AcDbObjectId found = db.findRecord(db.textStyleTable(), reply.text);
     if (found.isNull() || db.isErased(found)) {
         host.transcript().write("\nCannot find text style \"" + reply.text + "\".");
