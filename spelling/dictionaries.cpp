@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "spelling/dictionary_words.h"
 #include "spelling/utf.h"
 
 namespace spelling {
@@ -54,6 +55,7 @@ Dictionaries::Loaded Dictionaries::Load(const std::vector<std::string>& language
       loaded.missing.push_back(name);
       continue;
     }
+    ForEachDictionaryWord(aff, [&](std::u16string_view word) { loaded.dictionaries.m_trigrams.Learn(word); });
     loaded.dictionaries.m_languages.push_back(std::move(language));
   }
   return loaded;
@@ -87,6 +89,8 @@ std::vector<std::u16string> Dictionaries::Suggest(std::u16string_view word, std:
   }
   return out;
 }
+
+bool Dictionaries::LooksLikeAWord(std::u16string_view word) const { return m_trigrams.Empty() || m_trigrams.Plausible(word); }
 
 std::vector<std::filesystem::path> SystemDictionaryFolders() {
   std::vector<std::filesystem::path> folders;

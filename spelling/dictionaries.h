@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "spelling/letter_trigrams.h"
+
 namespace spelling {
 
 class Dictionaries {
@@ -27,10 +29,14 @@ class Dictionaries {
   bool Knows(std::u16string_view word) const;
   // Up to `most` suggestions, from the dictionaries of the word's alphabet first.
   std::vector<std::u16string> Suggest(std::u16string_view word, std::size_t most) const;
+  // Whether the word's letters follow one another as in the words of the dictionaries (true
+  // when their word lists could not be read: nothing tells otherwise).
+  bool LooksLikeAWord(std::u16string_view word) const;
 
  private:
   struct Language;
   std::vector<std::unique_ptr<Language>> m_languages;
+  LetterTrigrams m_trigrams;
 };
 
 struct Dictionaries::Loaded {

@@ -35,8 +35,19 @@ bool IsPlainWord(std::u16string_view word) {
 
 // A single letter is an axis, a variable or an index far more often than a word.
 constexpr std::size_t SHORTEST_WORD = 2;
+// Two letters convert to some word of the other alphabet far too often («КЗ» to "RP", «Ру» to
+// "He"): abbreviations would be taken for words typed with the wrong layout.
+constexpr std::size_t SHORTEST_LAYOUT_WORD = 3;
 
 }  // namespace
+
+// Typed with the wrong layout, as far as the text tells: a key of the other layout's letters
+// stands inside the word («.kf»), or its letters follow one another as no word of its alphabet's
+// dictionaries has them («Ghbdtn»). An abbreviation or a foreign word in the same alphabet
+// («Утв», «Neu») is not, whatever its conversion reads.
+bool WordCheck::LooksMistyped(std::u16string_view typed) const {
+  return !std::all_of(typed.begin(), typed.end(), IsLetter) || !m_dictionaries.LooksLikeAWord(typed);
+}
 
 WordCheck::WordCheck(const Dictionaries& dictionaries, const PersonalWords* personal)
     : m_dictionaries(dictionaries), m_personal(personal) {}
@@ -71,7 +82,8 @@ void WordCheck::CheckRun(std::u16string_view text, TextRun run, std::vector<Word
   for (const Span span : {Letters(converted), core}) {
     const std::u16string conversion = converted.substr(span.start, span.Length());
     const std::u16string_view typed = whole.substr(span.start, span.Length());
-    if (conversion.size() >= SHORTEST_WORD && conversion != typed && IsPlainWord(conversion) && Knows(conversion)) {
+    if (conversion.size() >= SHORTEST_LAYOUT_WORD && conversion != typed && LooksMistyped(typed) && IsPlainWord(conversion) &&
+        Knows(conversion)) {
       out.push_back({run.start + span.start, span.Length(), WordKind::WrongLayout, std::u16string(typed), conversion});
       return;
     }

@@ -19,7 +19,7 @@ class PersonalWords;
 
 enum class WordKind {
   Unknown,      // no dictionary knows it
-  WrongLayout,  // no dictionary knows it, but its conversion to the other layout is a word
+  WrongLayout,  // no dictionary knows it, it looks mistyped, and its conversion to the other layout is a word
 };
 
 struct WordFinding {
@@ -48,6 +48,8 @@ class WordCheck {
   std::vector<std::u16string> Suggestions(const WordFinding& finding, std::size_t most) const;
 
  private:
+  bool LooksMistyped(std::u16string_view typed) const;
+
   const Dictionaries& m_dictionaries;
   const PersonalWords* m_personal;
   std::unordered_map<std::u16string, bool> m_known;

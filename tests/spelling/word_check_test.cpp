@@ -85,6 +85,12 @@ TEST_F(WithDictionaries, FindsMisspeltWordsAndWordsOfTheOtherLayout) {
            Expected{".kf", ".kf", "layout", "юла"},
            Expected{"Руддщ", "Руддщ", "layout", "Hello"},
            Expected{"ПЛАН ЭТАЖА", nullptr, nullptr, nullptr},
+           // Abbreviations and foreign words whose conversion happens to be a word: misspelt, not
+           // typed with the wrong layout.
+           Expected{"Утв", "Утв", "unknown", nullptr},
+           Expected{"КЗ", "КЗ", "unknown", nullptr},
+           Expected{"NEU", "NEU", "unknown", nullptr},
+           Expected{"Ifire", "Ifire", "unknown", nullptr},
            Expected{"%%c250 %%dугол 25x40 M16 \\U+2205", nullptr, nullptr, nullptr},
            Expected{"x", nullptr, nullptr, nullptr},
        }) {

@@ -38,6 +38,35 @@ def records(path):
     return out
 
 
+def inject_word(path, word):
+    """Appends `word` to the string of the first TEXT of the ENTITIES section of an ASCII DXF, in
+    place, byte for byte everywhere else; returns the TEXT's handle, or None."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data.startswith(b"AutoCAD Binary DXF"):
+        return None
+    lines = data.split(b"\n")
+    section, in_text, handle = None, False, None
+    for i in range(0, len(lines) - 1, 2):
+        code, value = lines[i].strip(), lines[i + 1]
+        if code == b"0":
+            if in_text:
+                return None  # a TEXT without a string
+            in_text = section == b"ENTITIES" and value.strip() == b"TEXT"
+            handle = None
+        elif code == b"2" and i >= 2 and lines[i - 1].strip() == b"SECTION":
+            section = value.strip()
+        elif in_text and code == b"5":
+            handle = value.strip().decode("latin-1")
+        elif in_text and code == b"1" and handle:
+            end = b"\r" if value.endswith(b"\r") else b""
+            lines[i + 1] = value[:len(value) - len(end)] + b" " + word.encode() + end
+            with open(path, "wb") as f:
+                f.write(b"\n".join(lines))
+            return handle
+    return None
+
+
 def check_only_fixed_changed(before, after, fixed_handles, name):
     old, new = records(before), records(after)
     assert old.keys() == new.keys(), f"{name}: records came or went"
@@ -114,6 +143,18 @@ def main():
               f"({sum(r[5] == 'layout' for r in rows)} of the other layout)")
         for r in rows[:15]:
             print("  " + "\t".join(r))
+        # A word of the other layout in the first TEXT of each drawing that has one, written into
+        # the copy's bytes, so that --fix-layout has something to change in real files.
+        injected = {}
+        for t in readable:
+            handle = inject_word(t, "Ghbdtn")
+            if handle:
+                injected[t] = handle
+        assert injected, "no drawing of the corpus has a TEXT to put a word into"
+        status, rows, err = run(args.zendry, readable, env)
+        assert status == 1, (status, err)
+        for t, handle in injected.items():
+            assert [t, handle, "Ghbdtn", "layout", "Привет"] in [[r[0], r[1], r[4], r[5], r[6]] for r in rows], (t, handle)
         originals = {t: t + ".original" for t in readable}
         for t, o in originals.items():
             shutil.copyfile(t, o)
@@ -126,8 +167,10 @@ def main():
                     assert a.read() == b.read(), f"{t}: changed without a word of the other layout"
             else:
                 check_only_fixed_changed(o, t, handles, t)
-        print(f"corpus --fix-layout: {sum(r[5] == 'layout' for r in fixed_rows)} words converted, "
-              "every other entity byte-identical")
+        status, rows, err = run(args.zendry, list(injected), env)
+        assert not [r for r in rows if r[5] == "layout"], [r for r in rows if r[5] == "layout"][:5]
+        print(f"corpus --fix-layout: {sum(r[5] == 'layout' for r in fixed_rows)} words converted in "
+              f"{len(injected)} drawings, every other entity byte-identical")
         return 0
     finally:
         shutil.rmtree(work, ignore_errors=True)
