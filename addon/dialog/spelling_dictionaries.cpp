@@ -45,17 +45,21 @@ const spelling::Dictionaries* SpellingDictionaries::Ready() {
 }
 
 void SpellingDictionaries::WhenReady(QObject* context, std::function<void()> ready) {
+  if (m_state == State::NotStarted) Start();
   if (m_state == State::Done) {
     ready();
     return;
   }
   m_waiting.emplace_back(context, std::move(ready));
-  if (m_state == State::NotStarted) Start();
 }
 
 void SpellingDictionaries::Start() {
-  m_state = State::Loading;
   Load load{spelling::LanguageList(ReadSpellingSettings().languages), spelling::SystemDictionaryFolders()};
+  if (load.languages.empty()) {
+    m_state = State::Done;  // checking is off: nothing to load, nothing to say
+    return;
+  }
+  m_state = State::Loading;
   std::vector<std::string> folders;
   for (const auto& folder : load.folders) folders.push_back(folder.string());
   m_folders = Joined(folders);

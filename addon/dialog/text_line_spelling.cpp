@@ -90,11 +90,12 @@ void TextLineSpelling::Recheck(int from, int to) {
     text.push_back(IsSpace(c) ? u' ' : c.unicode());
   }
   std::erase_if(m_findings, [&](const spelling::WordFinding& f) { return End(f) > start && static_cast<int>(f.start) < end; });
-  for (spelling::WordFinding& f : m_check->Check(text)) {
-    f.start += static_cast<std::size_t>(start);
-    m_findings.push_back(std::move(f));
-  }
-  std::sort(m_findings.begin(), m_findings.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+  std::vector<spelling::WordFinding> found = m_check->Check(text);
+  for (spelling::WordFinding& f : found) f.start += static_cast<std::size_t>(start);
+  // The findings stay in order: those of the stretch go where it stands.
+  const auto at = std::lower_bound(m_findings.begin(), m_findings.end(), static_cast<std::size_t>(start),
+                                   [](const spelling::WordFinding& f, std::size_t position) { return f.start < position; });
+  m_findings.insert(at, std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
   ShowMarks();
 }
 

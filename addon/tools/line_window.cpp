@@ -1,6 +1,7 @@
 #include "tools/line_window.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextDocument>
 #include <QTextLine>
 #include <algorithm>
@@ -109,4 +110,26 @@ void LineWindow::Draw(QPainter& painter, QPointF origin, const QList<QTextLayout
   }
   m_layout.draw(&painter, origin, shown);
   if (caret >= m_first && caret <= End()) m_layout.drawCursor(&painter, origin, caret - m_first, caretWidth);
+}
+
+void LineWindow::DrawWave(QPainter& painter, QPointF origin, int start, int end, const QColor& colour) const {
+  if (m_layout.lineCount() == 0 || end <= m_first || start >= End()) return;
+  constexpr qreal HALF_WAVE = 2.0;  // pixels along the line
+  constexpr qreal AMPLITUDE = 1.0;
+  const QTextLine line = m_layout.lineAt(0);
+  const qreal left = origin.x() + XOf(std::max(start, m_first));
+  const qreal right = origin.x() + XOf(std::min(end, End()));
+  const qreal y = origin.y() + line.y() + line.ascent() + std::max<qreal>(1.5, line.descent() / 2);
+  QPainterPath wave(QPointF(left, y));
+  bool up = true;
+  for (qreal x = left; x < right; x += HALF_WAVE, up = !up) {
+    const qreal next = std::min(x + HALF_WAVE, right);
+    wave.quadTo(QPointF((x + next) / 2, y + (up ? -AMPLITUDE : AMPLITUDE) * 2), QPointF(next, y));
+  }
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour, 1.0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(wave);
+  painter.restore();
 }

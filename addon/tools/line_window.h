@@ -7,6 +7,7 @@
 #include <QList>
 #include <QTextLayout>
 
+class QColor;
 class QFont;
 class QPainter;
 class QTextDocument;
@@ -24,10 +25,14 @@ class LineWindow {
   // The document position nearest to x, counted from the left edge of the text.
   int PositionAt(qreal x) const;
 
-  // Draws the stretch with `ranges` in document positions (marks, then the selection over them)
-  // and the caret when `caret` is not negative.
+  // Draws the stretch with `ranges` in document positions (the selection) and the caret when
+  // `caret` is not negative.
   void Draw(QPainter& painter, QPointF origin, const QList<QTextLayout::FormatRange>& ranges, int caret,
             int caretWidth) const;
+  // A wavy line under the characters from `start` to `end` (document positions), as far as they
+  // are shown. Drawn over the text rather than as a format of it: each format range would have
+  // the whole stretch drawn once more.
+  void DrawWave(QPainter& painter, QPointF origin, int start, int end, const QColor& colour) const;
 
  private:
   // Lays out from `first` as many characters as fill `width`, at most the rest of the text.

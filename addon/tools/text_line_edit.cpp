@@ -90,12 +90,6 @@ void CTextLineEdit::paintEvent(QPaintEvent*) {
   painter.setPen(palette().text().color());
 
   QList<QTextLayout::FormatRange> ranges;
-  for (const TextLineMark& mark : m_marks) {
-    QTextCharFormat wavy;
-    wavy.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-    wavy.setUnderlineColor(mark.colour);
-    ranges.append({mark.start, mark.length, wavy});
-  }
   const QTextCursor cursor = textCursor();
   if (cursor.hasSelection()) {
     QTextCharFormat selected;
@@ -104,7 +98,9 @@ void CTextLineEdit::paintEvent(QPaintEvent*) {
     ranges.append({cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), selected});
   }
   const bool caretShown = hasFocus() && !isReadOnly();
-  m_window.Draw(painter, QPointF(Margin(), Margin()), ranges, caretShown ? cursor.position() : -1, cursorWidth());
+  const QPointF origin(Margin(), Margin());
+  m_window.Draw(painter, origin, ranges, caretShown ? cursor.position() : -1, cursorWidth());
+  for (const TextLineMark& mark : m_marks) m_window.DrawWave(painter, origin, mark.start, mark.start + mark.length, mark.colour);
 }
 
 namespace {

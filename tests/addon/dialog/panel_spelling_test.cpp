@@ -248,4 +248,15 @@ TEST_F(PanelSpelling, WithoutDictionariesNothingIsMarkedAndTheCommandLineSaysSoO
   EXPECT_NE(said.find("Нет словарей"), std::string::npos) << said;
 }
 
+TEST_F(PanelSpelling, AnEmptyListOfLanguagesTurnsTheMarksOffWithoutAWord) {
+  wb::platform::processRegistry().setString(SPELLING, "Languages", "");
+  NewLine();
+  CZendryDlg& panel = Open();
+  Type("Првиет Ghbdtn ");
+  QApplication::processEvents();
+  EXPECT_FALSE(panel.m_pSpelling->IsChecking());
+  EXPECT_TRUE(Marks().empty());
+  EXPECT_EQ(Transcript().find("Нет словар"), std::string::npos) << Transcript();
+}
+
 }  // namespace
