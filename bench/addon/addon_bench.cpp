@@ -2,26 +2,36 @@
 // of one keystroke (the key through Qt, the change handler, the write into the TEXT and the
 // graphics flush), of the change handler alone, and of the per-event toolbar refresh
 // UpdateToolState with the allocations it makes. The keystroke should not depend on the size of
-// the drawing: the ratio of the two drawings is printed.
+// the drawing: the ratio of the two drawings is printed. Then keystrokes on long lines, and with
+// the spelling marks on and off.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTextCursor>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <random>
 #include <memory>
 #include <vector>
 
+#include "dialog/spelling_dictionaries.h"
 #include "dialog/text_line.h"
+#include "dialog/text_line_spelling.h"
 #include "dialog/zendry_dlg.h"
 #include "drawing/create_text.h"
 #include "drawing/current_text.h"
 #include "host/dbents.h"
 #include "host/dbsymtb.h"
 #include "malloc_counter.h"
+#include "tools/cp1251_qstring.h"
 #include "workbench/editor/Host.h"
+#include "workbench/platform/ProcessRegistry.h"
 
 namespace {
 
@@ -150,11 +160,81 @@ Timing KeystrokeOnLine(int length) {
   return Summarise(keystrokes);
 }
 
+// A line of about `length` characters of Russian and English words, some misspelt and some
+// typed with the other layout, as a note on a drawing is.
+QString WordsLine(int length) {
+  static const char* const WORDS[] = {"Стена", "из", "кирпича", "толщиной", "Првиет", "wall", "of", "brick",
+                                      "Ghbdtn", "see", "note", "Helo", "отметка", "пола", "ckjdj"};
+  QString line;
+  for (std::size_t i = 0; line.size() < length; ++i) line += QString::fromUtf8(WORDS[i % std::size(WORDS)]) + u' ';
+  return line.left(length);
+}
+
+// Words as they are typed: new ones all the time (nothing the check has seen), of three to nine
+// letters, Russian and Latin in turn, so that every key asks the dictionaries about a word they do
+// not know and about its conversion: the most a keystroke can cost the check.
+QString TypedWords(int length) {
+  std::mt19937 random(17);
+  const QString latin = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+  const QString russian = QString::fromUtf8("абвгдежзийклмнопрстуфхцчшщъыьэюя");
+  QString out;
+  for (bool cyrillic = false; out.size() < length; cyrillic = !cyrillic) {
+    const QString& letters = cyrillic ? russian : latin;
+    const int letterCount = 3 + static_cast<int>(random() % 7);
+    for (int k = 0; k < letterCount; ++k) out += letters[static_cast<int>(random() % static_cast<unsigned>(letters.size()))];
+    out += u' ';
+  }
+  return out;
+}
+
+// Keystrokes at the end of a line of 200 characters, each until the line is drawn, with the
+// text line's spelling marks on (the dictionaries loaded, the word at the caret checked on every
+// key) or off (an empty list of languages); `keystrokes` gets the times.
+void KeystrokesWithChecking(bool checking, const QString& typed, std::vector<double>& keystrokes) {
+  wb::platform::processRegistry().setString("HKEY_CURRENT_USER\\SOFTWARE\\Zendry\\Spelling", "Languages",
+                                            checking ? "ru_RU;en_US" : "");
+  SpellingDictionaries::Release();
+  wb::editor::Host host;
+  CurrentText = CurrentTextRecord{};
+  CreateText("");
+  CZendryDlg panel(nullptr);
+  panel.show();
+  panel.activateWindow();
+  (void)QTest::qWaitForWindowActive(&panel);
+  panel.m_editText->setFocus();
+  if (checking && !QTest::qWaitFor([&] { return panel.m_pSpelling->IsChecking(); }, 60000)) {
+    std::printf("warning: the dictionaries did not load: checking on measures nothing\n");
+  }
+  const std::string line = Cp1251FromQString(WordsLine(200));
+  for (int i = 0; i < WARM_UP + SAMPLES / 10; ++i) {
+    if (i % LINE_LENGTH == 0) {
+      ShowTextLineText(*panel.m_editText, line);
+      panel.m_editText->moveCursor(QTextCursor::End);
+    }
+    const QChar c = typed[i % typed.size()];
+    const Qt::Key key = c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+    const double step = Micros([&] {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(panel.m_editText, &press);
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(panel.m_editText, &release);
+      panel.m_editText->repaint();
+    });
+    if (i >= WARM_UP) keystrokes.push_back(step);
+  }
+  if (checking && panel.m_editText->Marks().empty()) std::printf("warning: checking on marked nothing\n");
+  panel.hide();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  // The settings this program writes go to a registry of its own, not the user's.
+  const std::filesystem::path registry =
+      std::filesystem::temp_directory_path() / ("zendry-addon-bench-" + std::to_string(::getpid()) + ".registry");
+  wb::platform::useRegistryFile(registry);
   // A block Qt allocates shows that the count sees the libraries' allocations too.
   const std::size_t probe = bench::allocationCount();
   const QByteArray block(4096, 'x');
@@ -182,5 +262,21 @@ int main(int argc, char** argv) {
   std::printf("%-22s %10.1f / %9.1f\n", "10,000 characters", longLine.median, longLine.p99);
   std::printf("ratio 10,000 / 20 characters: keystroke p99 %.2f (target: about 1, the line's length costs nothing)\n",
               longLine.p99 / shortLine.p99);
+
+  // Off and on in turn, twice, so that neither gains from going second.
+  const QString typed = TypedWords(2 * (WARM_UP + SAMPLES / 10));
+  std::vector<double> offTimes;
+  std::vector<double> onTimes;
+  for (int round = 0; round < 2; ++round) {
+    KeystrokesWithChecking(false, typed, offTimes);
+    KeystrokesWithChecking(true, typed, onTimes);
+  }
+  const Timing off = Summarise(offTimes);
+  const Timing on = Summarise(onTimes);
+  std::printf("\nkeystroke at the end of a line of 200 characters, drawn, microseconds (median / 99th percentile)\n");
+  std::printf("%-22s %10.1f / %9.1f\n", "checking off", off.median, off.p99);
+  std::printf("%-22s %10.1f / %9.1f\n", "checking on", on.median, on.p99);
+  std::printf("checking on - off: keystroke p99 %+.1f us (target: within 200 us)\n", on.p99 - off.p99);
+  std::filesystem::remove(registry);
   return 0;
 }
