@@ -23,12 +23,13 @@ QString HelpPage::html()
               "elsewhere in the panel takes the edit back.</li>"
               "</ul>"
               "<h3>Commands</h3>"
-              "<p><b>LINE</b>, <b>TEXT</b> draw; <b>ERASE</b>, <b>MOVE</b> change; <b>U</b> undoes and "
+              "<p><b>LINE</b>, <b>CIRCLE</b>, <b>ARC</b>, <b>RECTANG</b>, <b>POINT</b>, <b>TEXT</b> draw; "
+              "<b>ERASE</b>, <b>MOVE</b>, <b>COPY</b>, <b>ROTATE</b>, <b>SCALE</b>, <b>MIRROR</b> change; <b>U</b> undoes and "
               "<b>REDO</b> redoes a whole command; <b>ZOOM</b> (Extents, Window, Previous, Center), "
               "<b>REGEN</b>; <b>STYLE</b>, <b>LAYER</b>, <b>UCS</b>; a system variable's name shows or sets "
               "it.</p>"
               "<h3>Keys</h3>"
-              "<p>Ctrl+N new, Ctrl+O open, Ctrl+S save, Ctrl+Z undo, Ctrl+Y redo, Escape cancel, F1 this page, "
+              "<p>Ctrl+N new, Ctrl+O open, Ctrl+S save, Ctrl+P print, Ctrl+Z undo, Ctrl+Y redo, Escape cancel, F1 this page, "
               "F8 ORTHO. The wheel zooms at the cursor, the middle button or the arrow keys pan. The keys act "
               "on the drawing wherever the focus is.</p>");
 }

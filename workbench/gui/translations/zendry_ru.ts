@@ -46,8 +46,8 @@
 <context>
     <name>HelpPage</name>
     <message>
-        <source>&lt;h2&gt;Zendry workbench&lt;/h2&gt;&lt;p&gt;A drawing host for the Zendry text editor. Type a command into the command line at the foot of the window and press Enter or Space; Escape cancels. Command names are English in every language.&lt;/p&gt;&lt;h3&gt;Editing text with Zendry&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Select a text and type &lt;b&gt;CZD&lt;/b&gt;, or type &lt;b&gt;CZD&lt;/b&gt; and pick a point for a new text (Enter instead of a point lets you pick an existing text).&lt;/li&gt;&lt;li&gt;Double-click a TEXT, MTEXT, attribute or dimension.&lt;/li&gt;&lt;li&gt;Right-click a text and choose &lt;b&gt;Зендри&lt;/b&gt;, or use the &lt;b&gt;Зендри&lt;/b&gt; menu.&lt;/li&gt;&lt;li&gt;In the panel: Enter starts the next line below, F5 a new entry, F4 picks another text in the drawing; Escape in the text line closes the panel keeping what is written, Escape elsewhere in the panel takes the edit back.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Commands&lt;/h3&gt;&lt;p&gt;&lt;b&gt;LINE&lt;/b&gt;, &lt;b&gt;TEXT&lt;/b&gt; draw; &lt;b&gt;ERASE&lt;/b&gt;, &lt;b&gt;MOVE&lt;/b&gt; change; &lt;b&gt;U&lt;/b&gt; undoes and &lt;b&gt;REDO&lt;/b&gt; redoes a whole command; &lt;b&gt;ZOOM&lt;/b&gt; (Extents, Window, Previous, Center), &lt;b&gt;REGEN&lt;/b&gt;; &lt;b&gt;STYLE&lt;/b&gt;, &lt;b&gt;LAYER&lt;/b&gt;, &lt;b&gt;UCS&lt;/b&gt;; a system variable&apos;s name shows or sets it.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;p&gt;Ctrl+N new, Ctrl+O open, Ctrl+S save, Ctrl+Z undo, Ctrl+Y redo, Escape cancel, F1 this page, F8 ORTHO. The wheel zooms at the cursor, the middle button or the arrow keys pan. The keys act on the drawing wherever the focus is.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Рабочее место Зендри&lt;/h2&gt;&lt;p&gt;Чертёжная среда для текстового редактора Зендри. Введите команду в командную строку внизу окна и нажмите Enter или пробел; Escape прерывает. Имена команд английские на любом языке.&lt;/p&gt;&lt;h3&gt;Редактирование текста Зендри&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Выберите текст и введите &lt;b&gt;CZD&lt;/b&gt;, или введите &lt;b&gt;CZD&lt;/b&gt; и укажите точку нового текста (Enter вместо точки позволяет выбрать существующий текст).&lt;/li&gt;&lt;li&gt;Дважды щёлкните по тексту, многострочному тексту, атрибуту или размеру.&lt;/li&gt;&lt;li&gt;Щёлкните правой кнопкой по тексту и выберите &lt;b&gt;Зендри&lt;/b&gt;, или воспользуйтесь меню &lt;b&gt;Зендри&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;В панели: Enter начинает следующую строку ниже, F5 — новую запись, F4 выбирает другой текст на чертеже; Escape в строке текста закрывает панель, сохраняя написанное, Escape в другом месте панели отменяет правку.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Команды&lt;/h3&gt;&lt;p&gt;&lt;b&gt;LINE&lt;/b&gt;, &lt;b&gt;TEXT&lt;/b&gt; рисуют; &lt;b&gt;ERASE&lt;/b&gt;, &lt;b&gt;MOVE&lt;/b&gt; изменяют; &lt;b&gt;U&lt;/b&gt; отменяет и &lt;b&gt;REDO&lt;/b&gt; возвращает целую команду; &lt;b&gt;ZOOM&lt;/b&gt; (Extents, Window, Previous, Center), &lt;b&gt;REGEN&lt;/b&gt;; &lt;b&gt;STYLE&lt;/b&gt;, &lt;b&gt;LAYER&lt;/b&gt;, &lt;b&gt;UCS&lt;/b&gt;; имя системной переменной показывает или задаёт её.&lt;/p&gt;&lt;h3&gt;Клавиши&lt;/h3&gt;&lt;p&gt;Ctrl+N новый, Ctrl+O открыть, Ctrl+S сохранить, Ctrl+Z отменить, Ctrl+Y вернуть, Escape прервать, F1 эта страница, F8 ОРТО. Колесо масштабирует у курсора, средняя кнопка или стрелки сдвигают вид. Клавиши действуют на чертёж, где бы ни был фокус.&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Zendry workbench&lt;/h2&gt;&lt;p&gt;A drawing host for the Zendry text editor. Type a command into the command line at the foot of the window and press Enter or Space; Escape cancels. Command names are English in every language.&lt;/p&gt;&lt;h3&gt;Editing text with Zendry&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Select a text and type &lt;b&gt;CZD&lt;/b&gt;, or type &lt;b&gt;CZD&lt;/b&gt; and pick a point for a new text (Enter instead of a point lets you pick an existing text).&lt;/li&gt;&lt;li&gt;Double-click a TEXT, MTEXT, attribute or dimension.&lt;/li&gt;&lt;li&gt;Right-click a text and choose &lt;b&gt;Зендри&lt;/b&gt;, or use the &lt;b&gt;Зендри&lt;/b&gt; menu.&lt;/li&gt;&lt;li&gt;In the panel: Enter starts the next line below, F5 a new entry, F4 picks another text in the drawing; Escape in the text line closes the panel keeping what is written, Escape elsewhere in the panel takes the edit back.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Commands&lt;/h3&gt;&lt;p&gt;&lt;b&gt;LINE&lt;/b&gt;, &lt;b&gt;CIRCLE&lt;/b&gt;, &lt;b&gt;ARC&lt;/b&gt;, &lt;b&gt;RECTANG&lt;/b&gt;, &lt;b&gt;POINT&lt;/b&gt;, &lt;b&gt;TEXT&lt;/b&gt; draw; &lt;b&gt;ERASE&lt;/b&gt;, &lt;b&gt;MOVE&lt;/b&gt;, &lt;b&gt;COPY&lt;/b&gt;, &lt;b&gt;ROTATE&lt;/b&gt;, &lt;b&gt;SCALE&lt;/b&gt;, &lt;b&gt;MIRROR&lt;/b&gt; change; &lt;b&gt;U&lt;/b&gt; undoes and &lt;b&gt;REDO&lt;/b&gt; redoes a whole command; &lt;b&gt;ZOOM&lt;/b&gt; (Extents, Window, Previous, Center), &lt;b&gt;REGEN&lt;/b&gt;; &lt;b&gt;STYLE&lt;/b&gt;, &lt;b&gt;LAYER&lt;/b&gt;, &lt;b&gt;UCS&lt;/b&gt;; a system variable&apos;s name shows or sets it.&lt;/p&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;p&gt;Ctrl+N new, Ctrl+O open, Ctrl+S save, Ctrl+P print, Ctrl+Z undo, Ctrl+Y redo, Escape cancel, F1 this page, F8 ORTHO. The wheel zooms at the cursor, the middle button or the arrow keys pan. The keys act on the drawing wherever the focus is.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Рабочее место Зендри&lt;/h2&gt;&lt;p&gt;Чертёжная среда для текстового редактора Зендри. Введите команду в командную строку внизу окна и нажмите Enter или пробел; Escape прерывает. Имена команд английские на любом языке.&lt;/p&gt;&lt;h3&gt;Редактирование текста Зендри&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Выберите текст и введите &lt;b&gt;CZD&lt;/b&gt;, или введите &lt;b&gt;CZD&lt;/b&gt; и укажите точку нового текста (Enter вместо точки позволяет выбрать существующий текст).&lt;/li&gt;&lt;li&gt;Дважды щёлкните по тексту, многострочному тексту, атрибуту или размеру.&lt;/li&gt;&lt;li&gt;Щёлкните правой кнопкой по тексту и выберите &lt;b&gt;Зендри&lt;/b&gt;, или воспользуйтесь меню &lt;b&gt;Зендри&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;В панели: Enter начинает следующую строку ниже, F5 — новую запись, F4 выбирает другой текст на чертеже; Escape в строке текста закрывает панель, сохраняя написанное, Escape в другом месте панели отменяет правку.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Команды&lt;/h3&gt;&lt;p&gt;&lt;b&gt;LINE&lt;/b&gt;, &lt;b&gt;CIRCLE&lt;/b&gt;, &lt;b&gt;ARC&lt;/b&gt;, &lt;b&gt;RECTANG&lt;/b&gt;, &lt;b&gt;POINT&lt;/b&gt;, &lt;b&gt;TEXT&lt;/b&gt; рисуют; &lt;b&gt;ERASE&lt;/b&gt;, &lt;b&gt;MOVE&lt;/b&gt;, &lt;b&gt;COPY&lt;/b&gt;, &lt;b&gt;ROTATE&lt;/b&gt;, &lt;b&gt;SCALE&lt;/b&gt;, &lt;b&gt;MIRROR&lt;/b&gt; изменяют; &lt;b&gt;U&lt;/b&gt; отменяет и &lt;b&gt;REDO&lt;/b&gt; возвращает целую команду; &lt;b&gt;ZOOM&lt;/b&gt; (Extents, Window, Previous, Center), &lt;b&gt;REGEN&lt;/b&gt;; &lt;b&gt;STYLE&lt;/b&gt;, &lt;b&gt;LAYER&lt;/b&gt;, &lt;b&gt;UCS&lt;/b&gt;; имя системной переменной показывает или задаёт её.&lt;/p&gt;&lt;h3&gt;Клавиши&lt;/h3&gt;&lt;p&gt;Ctrl+N новый, Ctrl+O открыть, Ctrl+S сохранить, Ctrl+P печать, Ctrl+Z отменить, Ctrl+Y вернуть, Escape прервать, F1 эта страница, F8 ОРТО. Колесо масштабирует у курсора, средняя кнопка или стрелки сдвигают вид. Клавиши действуют на чертёж, где бы ни был фокус.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Zendry Help</source>
@@ -263,6 +263,366 @@
     <message>
         <source>Model space is empty; blocks: %1.</source>
         <translation>Пространство модели пусто; блоки: %1.</translation>
+    </message>
+    <message>
+        <source>*Invalid selection*</source>
+        <translation>*Неверный выбор*</translation>
+    </message>
+    <message>
+        <source>Expects a point or Last</source>
+        <translation>Ожидается точка или Last</translation>
+    </message>
+    <message>
+        <source>Expects a point or Last/ALL</source>
+        <translation>Ожидается точка или Last/ALL</translation>
+    </message>
+    <message>
+        <source>%1 found, %2 duplicate, %3 total</source>
+        <translation>Найдено: %1, повторов: %2, всего: %3</translation>
+    </message>
+    <message>
+        <source>%1 found, %2 duplicates, %3 total</source>
+        <translation>Найдено: %1, повторов: %2, всего: %3</translation>
+    </message>
+    <message>
+        <source>Specify a point: %1</source>
+        <translation>Точка: %1</translation>
+    </message>
+    <message>
+        <source>Requires numeric distance or second point.</source>
+        <translation>Требуется число или вторая точка.</translation>
+    </message>
+    <message>
+        <source>Requires valid numeric angle or second point.</source>
+        <translation>Требуется угол или вторая точка.</translation>
+    </message>
+    <message>
+        <source>Value must be positive or zero.</source>
+        <translation>Значение должно быть неотрицательным.</translation>
+    </message>
+    <message>
+        <source>Requires an integer value.</source>
+        <translation>Требуется целое число.</translation>
+    </message>
+    <message>
+        <source>Requires an integer between %1 and %2.</source>
+        <translation>Требуется целое число от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Invalid value.</source>
+        <translation>Неверное значение.</translation>
+    </message>
+    <message>
+        <source>Wrong type of value for %1.</source>
+        <translation>Неверный тип значения %1.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (read only)</source>
+        <translation>%1 = %2 (только чтение)</translation>
+    </message>
+    <message>
+        <source>Specify center point for circle or [3P/2P]: %1</source>
+        <translation>Центр круга или [3P/2P]: %1</translation>
+    </message>
+    <message>
+        <source>Specify radius of circle or [Diameter]: %1</source>
+        <translation>Радиус круга или [Diameter]: %1</translation>
+    </message>
+    <message>
+        <source>Specify diameter of circle: %1</source>
+        <translation>Диаметр круга: %1</translation>
+    </message>
+    <message>
+        <source>Specify first end point of circle&apos;s diameter: %1</source>
+        <translation>Первая конечная точка диаметра круга: %1</translation>
+    </message>
+    <message>
+        <source>Specify second end point of circle&apos;s diameter: %1</source>
+        <translation>Вторая конечная точка диаметра круга: %1</translation>
+    </message>
+    <message>
+        <source>Specify first point on circle: %1</source>
+        <translation>Первая точка круга: %1</translation>
+    </message>
+    <message>
+        <source>Specify second point on circle: %1</source>
+        <translation>Вторая точка круга: %1</translation>
+    </message>
+    <message>
+        <source>Specify third point on circle: %1</source>
+        <translation>Третья точка круга: %1</translation>
+    </message>
+    <message>
+        <source>The two end points must differ.</source>
+        <translation>Конечные точки должны различаться.</translation>
+    </message>
+    <message>
+        <source>The three points lie on one line: no circle passes through them.</source>
+        <translation>Три точки лежат на одной прямой: круг через них не проходит.</translation>
+    </message>
+    <message>
+        <source>Specify start point of arc or [Center]: %1</source>
+        <translation>Начальная точка дуги или [Center]: %1</translation>
+    </message>
+    <message>
+        <source>Specify second point of arc or [Center]: %1</source>
+        <translation>Вторая точка дуги или [Center]: %1</translation>
+    </message>
+    <message>
+        <source>Specify center point of arc: %1</source>
+        <translation>Центр дуги: %1</translation>
+    </message>
+    <message>
+        <source>Specify start point of arc: %1</source>
+        <translation>Начальная точка дуги: %1</translation>
+    </message>
+    <message>
+        <source>Specify end point of arc: %1</source>
+        <translation>Конечная точка дуги: %1</translation>
+    </message>
+    <message>
+        <source>The start point lies on the center: no arc.</source>
+        <translation>Начальная точка совпадает с центром: дуги нет.</translation>
+    </message>
+    <message>
+        <source>The three points lie on one line: no arc passes through them.</source>
+        <translation>Три точки лежат на одной прямой: дуга через них не проходит.</translation>
+    </message>
+    <message>
+        <source>Specify first corner point or [Width]: %1</source>
+        <translation>Первый угол или [Width]: %1</translation>
+    </message>
+    <message>
+        <source>Specify other corner point or [Dimensions]: %1</source>
+        <translation>Второй угол или [Dimensions]: %1</translation>
+    </message>
+    <message>
+        <source>Specify line width for rectangles &lt;%1&gt;: %2</source>
+        <translation>Ширина линии прямоугольников &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Specify length for rectangles &lt;%1&gt;: %2</source>
+        <translation>Длина прямоугольников &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Specify width for rectangles &lt;%1&gt;: %2</source>
+        <translation>Ширина прямоугольников &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>The corners must differ in both directions.</source>
+        <translation>Углы должны различаться по обоим направлениям.</translation>
+    </message>
+    <message>
+        <source>Current settings:  Copy mode = Multiple</source>
+        <translation>Текущие настройки:  Режим копирования = Несколько</translation>
+    </message>
+    <message>
+        <source>Specify base point or [Displacement] &lt;Displacement&gt;: %1</source>
+        <translation>Базовая точка или [Displacement] &lt;Displacement&gt;: %1</translation>
+    </message>
+    <message>
+        <source>Specify displacement: %1</source>
+        <translation>Перемещение: %1</translation>
+    </message>
+    <message>
+        <source>Specify second point or [Exit/Undo] &lt;Exit&gt;: %1</source>
+        <translation>Вторая точка или [Exit/Undo] &lt;Exit&gt;: %1</translation>
+    </message>
+    <message>
+        <source>Current positive angle in UCS:  ANGDIR=counterclockwise  ANGBASE=0</source>
+        <translation>Текущее положительное направление углов в ПСК:  ANGDIR=против часовой стрелки  ANGBASE=0</translation>
+    </message>
+    <message>
+        <source>Specify rotation angle or [Copy] &lt;%1&gt;: %2</source>
+        <translation>Угол поворота или [Copy] &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Rotating a copy of the selected objects.</source>
+        <translation>Поворачивается копия выбранных объектов.</translation>
+    </message>
+    <message>
+        <source>Specify scale factor or [Copy]: %1</source>
+        <translation>Масштаб или [Copy]: %1</translation>
+    </message>
+    <message>
+        <source>Scaling a copy of the selected objects.</source>
+        <translation>Масштабируется копия выбранных объектов.</translation>
+    </message>
+    <message>
+        <source>Specify first point of mirror line: %1</source>
+        <translation>Первая точка оси отражения: %1</translation>
+    </message>
+    <message>
+        <source>Specify second point of mirror line: %1</source>
+        <translation>Вторая точка оси отражения: %1</translation>
+    </message>
+    <message>
+        <source>The mirror line needs two different points.</source>
+        <translation>Оси отражения нужны две разные точки.</translation>
+    </message>
+    <message>
+        <source>Erase source objects? [Yes/No] &lt;N&gt;: %1</source>
+        <translation>Удалить исходные объекты? [Yes/No] &lt;N&gt;: %1</translation>
+    </message>
+    <message>
+        <source>Invalid style name &quot;%1&quot;.</source>
+        <translation>Неверное имя стиля &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The text style &quot;%1&quot; could not be written.</source>
+        <translation>Текстовый стиль &quot;%1&quot; не удалось записать.</translation>
+    </message>
+    <message>
+        <source>Font file &quot;%1&quot; not found; its texts are drawn with the fallback font.</source>
+        <translation>Файл шрифта &quot;%1&quot; не найден; тексты стиля рисуются запасным шрифтом.</translation>
+    </message>
+    <message>
+        <source>Enter an option [?/Make/Set/New/ON/OFF/Color/Ltype/Freeze/Thaw/LOck/Unlock]: %1</source>
+        <translation>Задайте параметр [?/Make/Set/New/ON/OFF/Color/Ltype/Freeze/Thaw/LOck/Unlock]: %1</translation>
+    </message>
+    <message>
+        <source>Enter name for new layer (becomes the current layer) &lt;%1&gt;: %2</source>
+        <translation>Имя нового слоя (станет текущим) &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Enter layer name to make current: %1</source>
+        <translation>Имя слоя, который станет текущим: %1</translation>
+    </message>
+    <message>
+        <source>Enter name list for new layer(s): %1</source>
+        <translation>Имена новых слоёв: %1</translation>
+    </message>
+    <message>
+        <source>Enter color name or number (1-255): %1</source>
+        <translation>Имя или номер цвета (1-255): %1</translation>
+    </message>
+    <message>
+        <source>Requires an integer between 1 and 255 or a color name.</source>
+        <translation>Требуется целое число от 1 до 255 или имя цвета.</translation>
+    </message>
+    <message>
+        <source>Enter name list of layer(s) for color %1 &lt;%2&gt;: %3</source>
+        <translation>Имена слоёв для цвета %1 &lt;%2&gt;: %3</translation>
+    </message>
+    <message>
+        <source>Enter a loaded linetype name or [?] &lt;Continuous&gt;: %1</source>
+        <translation>Имя загруженного типа линий или [?] &lt;Continuous&gt;: %1</translation>
+    </message>
+    <message>
+        <source>Linetype %1 not found.  Use the LINETYPE command to load it.</source>
+        <translation>Тип линий %1 не найден.  Загрузите его командой LINETYPE.</translation>
+    </message>
+    <message>
+        <source>Loaded linetypes:</source>
+        <translation>Загруженные типы линий:</translation>
+    </message>
+    <message>
+        <source>Enter name list of layer(s) for linetype &quot;%1&quot; &lt;%2&gt;: %3</source>
+        <translation>Имена слоёв для типа линий &quot;%1&quot; &lt;%2&gt;: %3</translation>
+    </message>
+    <message>
+        <source>Enter name list of layer(s) to freeze: %1</source>
+        <translation>Имена слоёв для замораживания: %1</translation>
+    </message>
+    <message>
+        <source>Enter name list of layer(s) to thaw: %1</source>
+        <translation>Имена слоёв для размораживания: %1</translation>
+    </message>
+    <message>
+        <source>Enter name list of layer(s) to turn on: %1</source>
+        <translation>Имена слоёв для включения: %1</translation>
+    </message>
+    <message>
+        <source>Enter name list of layer(s) to turn off: %1</source>
+        <translation>Имена слоёв для отключения: %1</translation>
+    </message>
+    <message>
+        <source>Enter name list of layer(s) to lock: %1</source>
+        <translation>Имена слоёв для блокирования: %1</translation>
+    </message>
+    <message>
+        <source>Enter name list of layer(s) to unlock: %1</source>
+        <translation>Имена слоёв для разблокирования: %1</translation>
+    </message>
+    <message>
+        <source>Cannot freeze layer &quot;%1&quot;.  It is the CURRENT layer.</source>
+        <translation>Нельзя заморозить слой &quot;%1&quot;.  Это ТЕКУЩИЙ слой.</translation>
+    </message>
+    <message>
+        <source>Cannot set current layer to a frozen layer.</source>
+        <translation>Замороженный слой нельзя сделать текущим.</translation>
+    </message>
+    <message>
+        <source>Invalid layer name.</source>
+        <translation>Неверное имя слоя.</translation>
+    </message>
+    <message>
+        <source>Current layer:  &quot;%1&quot;</source>
+        <translation>Текущий слой:  &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Enter the module to load: %1</source>
+        <translation>Загружаемый модуль: %1</translation>
+    </message>
+    <message>
+        <source>Enter the module to unload: %1</source>
+        <translation>Выгружаемый модуль: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find module &quot;%1&quot; in the data folder or the support folders; a module elsewhere is loaded by its absolute path.</source>
+        <translation>Модуль &quot;%1&quot; не найден в папке данных и папках поддержки; модуль из другого места загружается по полному пути.</translation>
+    </message>
+    <message>
+        <source>Cannot find module &quot;%1&quot;.</source>
+        <translation>Модуль &quot;%1&quot; не найден.</translation>
+    </message>
+    <message>
+        <source>Module &quot;%1&quot; is already loaded.</source>
+        <translation>Модуль &quot;%1&quot; уже загружен.</translation>
+    </message>
+    <message>
+        <source>Cannot load module &quot;%1&quot;: %2.</source>
+        <translation>Не удалось загрузить модуль &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Module &quot;%1&quot; is not a host module: it lacks acrxGetApiVersion or acrxEntryPoint.</source>
+        <translation>Модуль &quot;%1&quot; не является модулем хоста: в нём нет acrxGetApiVersion или acrxEntryPoint.</translation>
+    </message>
+    <message>
+        <source>Module &quot;%1&quot; was built for host interface %2; this host has %3.</source>
+        <translation>Модуль &quot;%1&quot; собран для интерфейса хоста %2; у этого хоста %3.</translation>
+    </message>
+    <message>
+        <source>Module &quot;%1&quot; failed to initialise.</source>
+        <translation>Модуль &quot;%1&quot; не смог запуститься.</translation>
+    </message>
+    <message>
+        <source>Module &quot;%1&quot; is not loaded.</source>
+        <translation>Модуль &quot;%1&quot; не загружен.</translation>
+    </message>
+    <message>
+        <source>Module &quot;%1&quot; is locked and cannot be unloaded.</source>
+        <translation>Модуль &quot;%1&quot; заблокирован и не может быть выгружен.</translation>
+    </message>
+    <message>
+        <source>Module &quot;%1&quot; is running and cannot be unloaded now.</source>
+        <translation>Модуль &quot;%1&quot; выполняется, сейчас его нельзя выгрузить.</translation>
+    </message>
+    <message>
+        <source>Error in %1: %2</source>
+        <translation>Ошибка в %1: %2</translation>
+    </message>
+    <message>
+        <source>Font not found: %1, drawn with %2</source>
+        <translation>Шрифт не найден: %1, рисуется шрифтом %2</translation>
+    </message>
+    <message>
+        <source>Fonts not found: %1, drawn with %2</source>
+        <translation>Шрифты не найдены: %1, рисуются шрифтом %2</translation>
+    </message>
+    <message>
+        <source>%1 unloaded.</source>
+        <translation>%1 выгружен.</translation>
     </message>
 </context>
 <context>
