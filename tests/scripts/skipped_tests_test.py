@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""scripts/skipped-tests on a CTest log holding a passed test, a GoogleTest skip and a script's
-skip: the two skips are listed with their reasons, the passed test is not."""
+"""scripts/skipped-tests on a CTest log holding passed tests (one whose name says "Skips"), a
+GoogleTest skip and a script's skip: the two skips are listed with their reasons, the passed tests
+are not."""
 import os
 import subprocess
 import sys
@@ -21,6 +22,21 @@ Output:
 Test time =   0.07 sec
 ----------------------------------------------------------
 Test Passed.
+"Fonts.Found" end time: Dec 22 07:18 UTC
+----------------------------------------------------------
+
+4/4 Testing: Style.AFixedHeightSkipsTheHeightPrompt
+4/4 Test: Style.AFixedHeightSkipsTheHeightPrompt
+Command: "gui_tests" "--gtest_filter=Style.AFixedHeightSkipsTheHeightPrompt"
+Output:
+----------------------------------------------------------
+[ RUN      ] Style.AFixedHeightSkipsTheHeightPrompt
+[       OK ] Style.AFixedHeightSkipsTheHeightPrompt (0 ms)
+<end of output>
+Test time =   0.03 sec
+----------------------------------------------------------
+Test Passed.
+"Style.AFixedHeightSkipsTheHeightPrompt" end time: Dec 22 07:18 UTC
 ----------------------------------------------------------
 
 2/3 Testing: Corpus/Edit.Text/qcad_DIMENSION
