@@ -222,13 +222,24 @@ TEST_F(PanelSpelling, SkippedWordsLastTheSessionAddedWordsSurviveARestart) {
   EXPECT_EQ(first, "Зендри");
 }
 
-TEST_F(PanelSpelling, SpaceFixesTheWordOfTheOtherLayoutWhenTheSettingSaysSo) {
+TEST_F(PanelSpelling, SpaceAndEnterFixTheWordOfTheOtherLayoutWhenTheSettingSaysSo) {
+  {
+    NewLine();
+    OpenChecking();
+    Type("ghbdtn ");
+    EXPECT_EQ(LineText(), "ghbdtn ") << "off by default";
+    m_panel.reset();
+  }
   wb::platform::processRegistry().setDword(SPELLING, "FixLayoutOnSpace", 1);
   const AcDbObjectId id = NewLine();
   OpenChecking();
   Type("ghbdtn vbh ");
   EXPECT_EQ(LineText(), "привет мир ");
   EXPECT_EQ(TextOf(id), Cp1251FromQString(QString::fromUtf8("привет мир ")));
+  Type("Helo ckjdj");
+  QTest::keyPress(m_panel->m_editText, Qt::Key_Return);
+  EXPECT_EQ(LineText(), "привет мир Helo слово") << "a misspelt word stays as typed";
+  EXPECT_EQ(TextOf(id), Cp1251FromQString(QString::fromUtf8("привет мир Helo слово")));
 }
 
 TEST_F(PanelSpelling, WithoutDictionariesNothingIsMarkedAndTheCommandLineSaysSoOnce) {

@@ -2,6 +2,8 @@
 import argparse
 import glob
 import os
+import pty
+import select
 import shutil
 import subprocess
 import sys
@@ -96,19 +98,30 @@ def main():
         block = doc.blocks.new("ЗНАК")
         block.add_attdef("ИМЯ", (0, 0), text="Стена")
         ref = msp.add_blockref("ЗНАК", (50, 50))
-        ref.add_attrib("ИМЯ", "Стена", (50, 50))
+        attrib = ref.add_attrib("ИМЯ", "Стена ckjdj", (50, 50))
+        dimension = msp.add_linear_dim(base=(0, -10), p1=(0, 0), p2=(100, 0), text="rjkjyyf <>")
+        dimension.render()
+        dimension_block = doc.blocks.get(dimension.dimension.dxf.geometry)
+        dimension_texts = [e.dxf.handle for e in dimension_block if e.dxftype() in ("TEXT", "MTEXT")]
+        msp.add_text("Зендри", dxfattribs={"insert": (0, 30)})
         msp.add_line((0, 0), (100, 100))
         drawing = os.path.join(work, "plan.dxf")
         doc.saveas(drawing)
+        # A word of the user's own list is known to the check as it is to the panel.
+        os.makedirs(os.path.join(work, "config", "zendry"))
+        with open(os.path.join(work, "config", "zendry", "words.txt"), "w", encoding="utf-8") as f:
+            f.write("Зендри\n")
 
         status, rows, err = run(args.zendry, [drawing], env)
         assert status == 1, (status, err)
         assert all(len(r) == FIELDS for r in rows), rows
         found = {(r[1], r[4], r[5], r[6]) for r in rows}
         assert (layout.dxf.handle, "Ghbdtn", "layout", "Привет") in found, rows
+        assert (attrib.dxf.handle, "ckjdj", "layout", "слово") in found, rows
+        assert (dimension.dimension.dxf.handle, "rjkjyyf", "layout", "колонна") in found, rows
         assert any(r[1] == misspelt.dxf.handle and r[4] == "Првиет" and r[5] == "unknown" for r in rows), rows
         assert [r for r in rows if r[1] == layout.dxf.handle][0][2:4] == ["ТЕКСТ", "10,20"], rows
-        assert len(rows) == 2, rows
+        assert len(rows) == 4, rows
 
         original = os.path.join(work, "plan.original.dxf")
         shutil.copyfile(drawing, original)
@@ -116,10 +129,33 @@ def main():
         assert status == 1 and not err, (status, err)
         fixed = ezdxf.readfile(drawing)
         assert fixed.entitydb[layout.dxf.handle].dxf.text == "Привет мир"
+        assert fixed.entitydb[attrib.dxf.handle].dxf.text == "Стена слово"
+        assert fixed.entitydb[dimension.dimension.dxf.handle].dxf.text == "колонна <>"
         assert os.path.exists(os.path.join(work, "plan.bak")), "the previous file is kept as the backup"
-        check_only_fixed_changed(original, drawing, [layout.dxf.handle], "plan.dxf")
+        # The dimension's override is drawn by the text of its block, which changes with it.
+        check_only_fixed_changed(original, drawing,
+                                 [layout.dxf.handle, attrib.dxf.handle, dimension.dimension.dxf.handle,
+                                  *dimension_texts], "plan.dxf")
+        assert not [m for m in fixed.audit().errors], "ezdxf audits the fixed drawing clean"
         status, rows, err = run(args.zendry, [drawing], env)
         assert status == 1 and [r[4] for r in rows] == ["Првиет"], rows
+
+        # On a terminal a progress line counts the drawings on standard error.
+        progress_out, progress_tty = pty.openpty()
+        done = subprocess.run([args.zendry, "--check-text", drawing], stdout=subprocess.DEVNULL, stderr=progress_tty,
+                              env=env, timeout=600)
+        os.close(progress_tty)
+        progress = b""
+        while select.select([progress_out], [], [], 0.5)[0]:
+            try:
+                chunk = os.read(progress_out, 4096)
+            except OSError:
+                break
+            if not chunk:
+                break
+            progress += chunk
+        os.close(progress_out)
+        assert done.returncode == 1 and b"1 of 1 drawings" in progress, (done.returncode, progress)
 
         status, rows, err = run(args.zendry, [os.path.join(work, "missing.dxf")], env)
         assert status == 2 and "missing.dxf" in err, (status, err)
