@@ -11,8 +11,8 @@
 #include <fstream>
 #include <map>
 
-#include "GeneratedDrawing.h"
-#include "HeapCounter.h"
+#include "generated_drawing.h"
+#include "heap_counter.h"
 #include "workbench/dxf/DocumentSave.h"
 #include "workbench/dxf/Loader.h"
 #include "workbench/dxf/RecordQuery.h"

@@ -16,8 +16,8 @@
 #include <fstream>
 #include <map>
 
-#include "../dxf/GeneratedDrawing.h"
-#include "StyledDrawing.h"
+#include "../dxf/generated_drawing.h"
+#include "styled_drawing.h"
 #include "host/dbmain.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/editor/DrawingFiles.h"

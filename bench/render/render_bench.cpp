@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "TextDrawingFile.h"
+#include "text_drawing_file.h"
 #include "workbench/dxf/DrawingReader.h"
 #include "workbench/gui/RenderCommand.h"
 

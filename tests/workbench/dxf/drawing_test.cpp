@@ -15,7 +15,7 @@
 
 #include "host/dbents.h"
 #include "host/dbsymtb.h"
-#include "tests/workbench/db/ModelSpace.h"
+#include "tests/workbench/db/model_space.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/Entities.h"

@@ -11,7 +11,7 @@
 
 #include "host/dbents.h"
 #include "host/dbsymtb.h"
-#include "tests/workbench/db/ModelSpace.h"
+#include "tests/workbench/db/model_space.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/ForeignEntity.h"
 #include "workbench/dxf/DrawingReader.h"

@@ -5,7 +5,7 @@
 #include "workbench/platform/DesktopOpener.h"
 #include "workbench/platform/ProcessOpener.h"
 
-#include "TempFolder.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 

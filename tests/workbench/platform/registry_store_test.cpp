@@ -1,6 +1,6 @@
 #include "workbench/platform/Registry.h"
 
-#include "TempFolder.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

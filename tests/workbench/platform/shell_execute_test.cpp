@@ -2,7 +2,7 @@
 
 #include "workbench/platform/ProcessOpener.h"
 
-#include "TempFolder.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 

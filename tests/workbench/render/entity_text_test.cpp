@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "TestDrawing.h"
-#include "TestFonts.h"
-#include "tests/workbench/db/ModelSpace.h"
+#include "test_drawing.h"
+#include "test_fonts.h"
+#include "tests/workbench/db/model_space.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/render/DimensionText.h"

@@ -4,7 +4,7 @@
 // big and Unicode shape fonts drawing the characters that are theirs.
 #include <gtest/gtest.h>
 
-#include "TestFonts.h"
+#include "test_fonts.h"
 #include "workbench/render/FontLibrary.h"
 
 namespace {

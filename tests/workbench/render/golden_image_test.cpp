@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "DxfFixture.h"
-#include "TestDrawing.h"
-#include "TestFonts.h"
+#include "dxf_fixture.h"
+#include "test_drawing.h"
+#include "test_fonts.h"
 #include "workbench/dxf/DrawingReader.h"
 #include "workbench/gui/RenderCommand.h"
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "RecordingPainter.h"
-#include "TestDrawing.h"
-#include "TestFonts.h"
+#include "recording_painter.h"
+#include "test_drawing.h"
+#include "test_fonts.h"
 #include "workbench/render/MTextLayout.h"
 #include "workbench/render/MTextParser.h"
 #include "workbench/render/SingleLineLayout.h"

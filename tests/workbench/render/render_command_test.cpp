@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TestFonts.h"
+#include "test_fonts.h"
 #include "workbench/gui/RenderCommand.h"
 
 namespace {

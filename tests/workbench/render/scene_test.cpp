@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "RecordingPainter.h"
-#include "TestDrawing.h"
-#include "TestFonts.h"
+#include "recording_painter.h"
+#include "test_drawing.h"
+#include "test_fonts.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/Stub.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "ShapeSource.h"
-#include "TestFonts.h"
+#include "test_fonts.h"
 #include "workbench/render/ShapeProgram.h"
 
 namespace {

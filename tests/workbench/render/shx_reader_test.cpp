@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "TestFonts.h"
+#include "test_fonts.h"
 #include "workbench/render/ShapeProgram.h"
 
 namespace {

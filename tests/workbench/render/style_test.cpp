@@ -2,9 +2,9 @@
 // "by layer", what a block reference passes down for "by block", and the dashes of a pattern.
 #include <gtest/gtest.h>
 
-#include "DxfFixture.h"
-#include "TestDrawing.h"
-#include "TestFonts.h"
+#include "dxf_fixture.h"
+#include "test_drawing.h"
+#include "test_fonts.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/dxf/DrawingReader.h"
 #include "workbench/gui/Scene.h"

@@ -1,0 +1,126 @@
+// The view's kept image: after a pan (only the uncovered strips drawn) and after a flush (only the
+// changed boxes drawn) it must show what drawing everything afresh shows. Qt's line rasterizer
+// starts a clipped line where the clip cuts it, so a line cut at another border may step a
+// pixel differently next to that border: a handful of such pixels is all that may differ.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <random>
+
+#include "graphics_fixture.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/Entities.h"
+#include "workbench/gui/DrawingView.h"
+#include "workbench/gui/Scene.h"
+
+using wb::gui::DrawingView;
+using wb::gui::Scene;
+
+namespace {
+
+constexpr int CLIPPED_LINE_STEPS = 16;
+
+class DrawingViewTest : public GraphicsFixture {
+protected:
+    DrawingViewTest()
+    {
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> at(0.0, 400.0), size(0.5, 40.0);
+        for (int i = 0; i < 300; ++i) {
+            const double x = at(random), y = at(random);
+            lines.push_back(addLine(modelSpace(), {x, y, 0}, {x + size(random), y + size(random) / 2, 0}));
+            if (i % 10 == 0) {
+                wb::db::ForeignEntity& circle = addForeign(modelSpace(), "CIRCLE", {{y, x, 0}});
+                circle.radius = size(random);
+            }
+            if (i % 7 == 0)
+                addText(modelSpace(), {x, y, 0}, "Text " + std::to_string(i), i % 2 ? 8.0 : 1.0);
+        }
+        wb::db::impl(drawing()).takeModified();
+        scene.rebuild(drawing(), modelSpace());
+    }
+
+    std::unique_ptr<DrawingView> view(wb::gui::Vec2 center)
+    {
+        auto v = std::make_unique<DrawingView>();
+        v->resize(400, 300);
+        v->setScene(&scene);
+        v->setView(center, 200.0);
+        return v;
+    }
+
+    static int differingPixels(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size())
+            return -1;
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    ++count;
+                    if (std::getenv("ZENDRY_SHOW_PIXELS"))
+                        std::printf("pixel %d,%d: %08x %08x\n", x, y, a.pixel(x, y), b.pixel(x, y));
+                }
+        return count;
+    }
+
+    Scene scene;
+    std::vector<AcDbObjectId> lines;
+};
+
+TEST_F(DrawingViewTest, PannedImageEqualsOneDrawnAfresh)
+{
+    auto panned = view({200, 200});
+    panned->snapshot();
+    for (const QPoint step : {QPoint(37, -21), QPoint(-5, 60), QPoint(0, -13), QPoint(-120, 0)}) {
+        panned->panByPixels(step);
+        const QImage incremental = panned->snapshot();
+        const QImage afresh = view(panned->viewCenter())->snapshot();
+        const int differing = differingPixels(incremental, afresh);
+        ASSERT_GE(differing, 0);
+        ASSERT_LE(differing, CLIPPED_LINE_STEPS) << "after a pan by " << step.x() << "," << step.y();
+    }
+}
+
+TEST_F(DrawingViewTest, FlushedChangesRedrawnInPlaceEqualADrawingAfresh)
+{
+    auto kept = view({200, 200});
+    const QImage before = kept->snapshot();
+    for (std::size_t i = 0; i < lines.size(); i += 25) {
+        AcDbLine::cast(wb::db::impl(drawing()).stubOf(lines[i])->object.get())->raw().end.x += 15.0;
+        wb::db::impl(drawing()).noteModified(lines[i]);
+    }
+    kept->redrawBoxes(scene.update(drawing(), wb::db::impl(drawing()).takeModified()));
+    const QImage updated = kept->snapshot();
+    EXPECT_GT(differingPixels(updated, before), 0) << "the changes show";
+    const int differing = differingPixels(updated, view({200, 200})->snapshot());
+    EXPECT_GE(differing, 0);
+    EXPECT_LE(differing, CLIPPED_LINE_STEPS);
+}
+
+TEST_F(DrawingViewTest, ZoomAtTheCursorKeepsThePointUnderIt)
+{
+    auto v = view({200, 200});
+    const QPointF cursor(100, 80);
+    const wb::gui::Vec2 before = v->pointAt(cursor);
+    v->zoomAt(cursor, 2.0);
+    const wb::gui::Vec2 after = v->pointAt(cursor);
+    EXPECT_NEAR(after.x, before.x, 1e-9);
+    EXPECT_NEAR(after.y, before.y, 1e-9);
+    EXPECT_NEAR(v->viewHeight(), 100.0, 1e-9);
+}
+
+TEST_F(DrawingViewTest, OrthoBringsTheCursorPointOntoAnAxisThroughTheBase)
+{
+    auto v = view({200, 200});
+    v->setRubberBandBase(wb::gui::Vec2{200, 200});
+    const QPointF nearlyLevel = v->mapping().toScreen({260, 205});
+    v->setOrtho(false);
+    EXPECT_NEAR(v->pointAt(nearlyLevel).y, 205.0, 1e-6);
+    v->setOrtho(true);
+    EXPECT_NEAR(v->pointAt(nearlyLevel).y, 200.0, 1e-9);
+    EXPECT_NEAR(v->pointAt(nearlyLevel).x, 260.0, 1e-6);
+}
+
+}  // namespace

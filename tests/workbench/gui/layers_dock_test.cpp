@@ -1,0 +1,115 @@
+// The layers dock shows the drawing's layers and turns each click into the LAYER command a user
+// could type; the command's result is what the dock then shows.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <deque>
+#include <sstream>
+
+#include "graphics_fixture.h"
+#include "workbench/db/Access.h"
+#include "workbench/editor/SystemVariables.h"
+#include "workbench/gui/LayersDock.h"
+
+using wb::gui::LayersDock;
+
+namespace {
+
+class LayersDockTest : public GraphicsFixture {
+protected:
+    void SetUp() override
+    {
+        const AcDbObjectId wall = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
+        wb::db::Access::layer(*AcDbEntity::cast(wb::db::impl(drawing()).peek(wall))) = "Walls";
+        dock = std::make_unique<LayersDock>(host, [this](const std::string& line) { typed.push_back(line); });
+    }
+
+    // Runs what the dock typed as the command line would: one answer a line, Enter at the end.
+    void runTyped()
+    {
+        for (const std::string& line : typed) {
+            std::deque<std::string> answers;
+            std::istringstream in(line);
+            for (std::string answer; std::getline(in, answer);)
+                answers.push_back(answer);
+            const std::string command = answers.front();
+            answers.pop_front();
+            answers.push_back("");
+            type(command, answers);
+        }
+        typed.clear();
+        dock->refresh();
+    }
+    int row(const std::string& layer)
+    {
+        for (int r = 0; r < table().rowCount(); ++r)
+            if (table().item(r, LayersDock::Name)->text().toStdString() == layer)
+                return r;
+        return -1;
+    }
+    QTableWidget& table() { return dock->table(); }
+    QTableWidgetItem* cell(const std::string& layer, int column) { return table().item(row(layer), column); }
+
+    std::unique_ptr<LayersDock> dock;
+    std::vector<std::string> typed;
+};
+
+TEST_F(LayersDockTest, ShowsTheLayersTheDrawingKnowsWithTheirState)
+{
+    ASSERT_EQ(table().rowCount(), 2);
+    EXPECT_EQ(cell("0", LayersDock::Current)->text(), QStringLiteral("\u2713"));
+    EXPECT_TRUE(cell("Walls", LayersDock::Current)->text().isEmpty());
+    EXPECT_EQ(cell("Walls", LayersDock::On)->checkState(), Qt::Checked);
+    EXPECT_EQ(cell("Walls", LayersDock::Colour)->text(), QStringLiteral("white"));
+    auto* linetype = qobject_cast<QComboBox*>(table().cellWidget(row("Walls"), LayersDock::Linetype));
+    ASSERT_NE(linetype, nullptr);
+    EXPECT_EQ(linetype->currentText(), QStringLiteral("Continuous"));
+}
+
+TEST_F(LayersDockTest, EachChangeIsTypedAsALayerCommandAndShownAsItsResult)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::string typed;
+        std::function<bool()> done;
+    };
+    const auto& layers = wb::db::impl(drawing()).layers();
+    const std::vector<Case> cases = {
+        {"off", [&] { cell("Walls", LayersDock::On)->setCheckState(Qt::Unchecked); }, "_LAYER\n_OFF\nWalls\n",
+         [&] { return layers.get("Walls").off; }},
+        {"frozen", [&] { cell("Walls", LayersDock::Frozen)->setCheckState(Qt::Checked); }, "_LAYER\n_Freeze\nWalls\n",
+         [&] { return layers.get("Walls").frozen; }},
+        {"locked", [&] { cell("Walls", LayersDock::Locked)->setCheckState(Qt::Checked); }, "_LAYER\n_LOck\nWalls\n",
+         [&] { return layers.get("Walls").locked; }},
+        {"colour", [&] { cell("Walls", LayersDock::Colour)->setText(QStringLiteral("blue")); },
+         "_LAYER\n_Color\n5\nWalls\n", [&] { return layers.get("Walls").colour == 5; }},
+        {"current", [&] { emit table().cellClicked(row("Walls"), LayersDock::Current); }, "_LAYER\n_Set\nWalls\n",
+         [&] { return false; }},  // refused: Walls is frozen by now
+        {"thawed", [&] { cell("Walls", LayersDock::Frozen)->setCheckState(Qt::Unchecked); }, "_LAYER\n_Thaw\nWalls\n",
+         [&] { return !layers.get("Walls").frozen; }},
+        {"current again", [&] { emit table().cellClicked(row("Walls"), LayersDock::Current); }, "_LAYER\n_Set\nWalls\n",
+         [&] { return cell("Walls", LayersDock::Current)->text() == QStringLiteral("\u2713"); }},
+        {"new", [&] { dock->newButton().click(); }, "_LAYER\n_New\nLayer1\n", [&] { return row("Layer1") >= 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        ASSERT_EQ(typed, std::vector<std::string>{c.typed});
+        runTyped();
+        EXPECT_EQ(c.done(), std::string(c.what) != "current");
+    }
+    EXPECT_EQ(cell("Walls", LayersDock::On)->checkState(), Qt::Unchecked) << "the table follows the drawing";
+    EXPECT_NE(transcript.find("Cannot set current layer to a frozen layer."), std::string::npos);
+}
+
+TEST_F(LayersDockTest, AColourTheCommandWouldRefuseIsNotTypedAndTheCellShowsTheLayersColour)
+{
+    cell("Walls", LayersDock::Colour)->setText(QStringLiteral("0"));
+    EXPECT_TRUE(typed.empty());
+    EXPECT_EQ(cell("Walls", LayersDock::Colour)->text(), QStringLiteral("white"));
+}
+
+}  // namespace

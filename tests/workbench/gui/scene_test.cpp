@@ -1,0 +1,135 @@
+// The scene follows the drawing change by change: what a flush reports is rebuilt (entities of the
+// space, entities of blocks through every reference showing them, attributes through their
+// reference), and the boxes to repaint cover where things were and where they are now.
+#include <gtest/gtest.h>
+
+#include "graphics_fixture.h"
+#include "workbench/db/Access.h"
+#include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/Entities.h"
+#include "workbench/gui/Scene.h"
+
+using wb::db::Access;
+using wb::gui::Box;
+using wb::gui::Scene;
+
+namespace {
+
+bool covers(const std::vector<Box>& boxes, wb::gui::Vec2 p)
+{
+    for (const Box& b : boxes)
+        if (p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y && p.y <= b.max.y)
+            return true;
+    return false;
+}
+
+class SceneTest : public GraphicsFixture {
+protected:
+    // As the view does: what the drawing was built with is not a change to show.
+    void rebuild()
+    {
+        wb::db::impl(drawing()).takeModified();
+        scene.rebuild(drawing(), modelSpace());
+    }
+    std::vector<Box> flush() { return scene.update(drawing(), wb::db::impl(drawing()).takeModified()); }
+    AcDbLine::Fields& lineFields(AcDbObjectId id)
+    {
+        return AcDbLine::cast(wb::db::impl(drawing()).stubOf(id)->object.get())->raw();
+    }
+    Scene scene;
+};
+
+TEST_F(SceneTest, PicksTheLastDrawnEntityUnderThePickBox)
+{
+    const AcDbObjectId first = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
+    const AcDbObjectId second = addLine(modelSpace(), {5, -5, 0}, {5, 5, 0});
+    addLine(modelSpace(), {100, 100, 0}, {110, 100, 0});
+    rebuild();
+    EXPECT_EQ(scene.topmostAt({5, 0}, 0.5), second);
+    EXPECT_EQ(scene.topmostAt({1, 0.2}, 0.5), first);
+    EXPECT_TRUE(scene.topmostAt({50, 50}, 0.5).isNull());
+    EXPECT_EQ(scene.liveCount(), 3u);
+}
+
+TEST_F(SceneTest, AChangedEntityIsRepaintedWhereItWasAndWhereItIs)
+{
+    const AcDbObjectId line = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
+    rebuild();
+    lineFields(line) = {{200, 200, 0}, {210, 200, 0}};
+    wb::db::impl(drawing()).noteModified(line);
+    const std::vector<Box> dirty = flush();
+    EXPECT_TRUE(covers(dirty, {5, 0}));
+    EXPECT_TRUE(covers(dirty, {205, 200}));
+    EXPECT_FALSE(covers(dirty, {100, 100}));
+    EXPECT_EQ(scene.topmostAt({205, 200}, 0.5), line);
+    EXPECT_TRUE(scene.topmostAt({5, 0}, 0.5).isNull());
+}
+
+TEST_F(SceneTest, NewEntitiesComeLastAndErasedOnesGo)
+{
+    const AcDbObjectId under = addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
+    rebuild();
+    const AcDbObjectId over = appendText({2, -1, 0}, "over");
+    std::vector<Box> dirty = flush();
+    EXPECT_TRUE(covers(dirty, {3, 0}));
+    EXPECT_EQ(scene.topmostAt({3, 0}, 0.5), over) << "a new entity is drawn over the old ones";
+
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, over, AcDb::kForWrite), Acad::eOk);
+    entity->erase();
+    entity->close();
+    dirty = flush();
+    EXPECT_TRUE(covers(dirty, {3, 0}));
+    EXPECT_EQ(scene.topmostAt({3, 0}, 0.5), under);
+    EXPECT_EQ(scene.find(over), nullptr);
+}
+
+TEST_F(SceneTest, AChangeInsideABlockRedrawsEveryReferenceShowingIt)
+{
+    const AcDbObjectId inner = addBlock("INNER");
+    const AcDbObjectId line = addLine(inner, {0, 0, 0}, {1, 0, 0});
+    const AcDbObjectId outer = addBlock("OUTER");
+    addInsert(outer, inner, {0, 0, 0});
+    const AcDbObjectId direct = addInsert(modelSpace(), inner, {100, 0, 0});
+    const AcDbObjectId nested = addInsert(modelSpace(), outer, {0, 100, 0});
+    const AcDbObjectId unrelated = addLine(modelSpace(), {-50, -50, 0}, {-40, -50, 0});
+    rebuild();
+    const Box before = *scene.find(unrelated)->graphics.box;
+
+    lineFields(line).end = {0, 5, 0};
+    wb::db::impl(drawing()).noteModified(line);
+    const std::vector<Box> dirty = flush();
+    EXPECT_TRUE(covers(dirty, {100, 4}));
+    EXPECT_TRUE(covers(dirty, {0, 104}));
+    EXPECT_EQ(scene.topmostAt({100, 4}, 0.2), direct);
+    EXPECT_EQ(scene.topmostAt({0, 104}, 0.2), nested);
+    EXPECT_FALSE(covers(dirty, {-45, -50}));
+    EXPECT_EQ(scene.find(unrelated)->graphics.box->min.x, before.min.x);
+}
+
+TEST_F(SceneTest, AnAttributeChangeRedrawsItsReference)
+{
+    const AcDbObjectId block = addBlock("B");
+    addLine(block, {0, 0, 0}, {1, 0, 0});
+    const AcDbObjectId reference = addInsert(modelSpace(), block, {0, 0, 0});
+    const AcDbObjectId attribute = addAttribute(reference, {0, 10, 0}, "A");
+    rebuild();
+    const double before = scene.find(reference)->graphics.box->max.x;
+    Access::text(*AcDbAttribute::cast(wb::db::impl(drawing()).peek(attribute))) = "A much longer value";
+    wb::db::impl(drawing()).noteModified(attribute);
+    flush();
+    EXPECT_GT(scene.find(reference)->graphics.box->max.x, before + 10.0);
+}
+
+TEST_F(SceneTest, WindowAndCrossingSelection)
+{
+    const AcDbObjectId inside = addLine(modelSpace(), {1, 1, 0}, {2, 2, 0});
+    const AcDbObjectId crossing = addLine(modelSpace(), {5, 1, 0}, {50, 1, 0});
+    addLine(modelSpace(), {100, 100, 0}, {101, 100, 0});
+    rebuild();
+    const Box window{{0, 0}, {10, 10}};
+    EXPECT_EQ(scene.selectIn(window, false), (std::vector<AcDbObjectId>{inside}));
+    EXPECT_EQ(scene.selectIn(window, true), (std::vector<AcDbObjectId>{inside, crossing}));
+}
+
+}  // namespace
