@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QTextDocument>
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "dialog/dialog_toolbar.h"
 #include "dialog/spelling_dictionaries.h"
@@ -150,7 +152,8 @@ void TextLineSpelling::AddMenuItems(QMenu& menu, int position) {
   add(QStringFromCp1251("Добавить в словарь"_cp1251), [this, word = finding->word] {
     std::string error;
     if (!m_personal.Add(word, error)) {
-      acutPrintf("\nНе удалось дополнить словарь %s.\n"_cp1251.data(), error.c_str());
+      // The reason names the file as the file system spells it, in UTF-8.
+      acutPrintf("\nНе удалось дополнить словарь %s.\n"_cp1251.data(), Cp1251FromQString(QString::fromStdString(error)).c_str());
     }
     Forget(word);
   });
@@ -163,6 +166,8 @@ void TextLineSpelling::Replace(const spelling::WordFinding& finding, const std::
   m_panel.DoDataExchange(true);
   const std::string replacement = Cp1251FromQString(QStringOf(by));
   if (finding.start + finding.length > m_panel.m_strText.size()) return;
+  // The word must still be where it was found: nothing is written over other text.
+  if (QStringFromCp1251(std::string_view(m_panel.m_strText).substr(finding.start, finding.length)) != QStringOf(finding.word)) return;
   m_panel.m_strText.replace(finding.start, finding.length, replacement);
   m_panel.DoDataExchange(false);
   const int start = static_cast<int>(finding.start);

@@ -222,6 +222,19 @@ TEST_F(PanelSpelling, SkippedWordsLastTheSessionAddedWordsSurviveARestart) {
   EXPECT_EQ(first, "Зендри");
 }
 
+TEST_F(PanelSpelling, AWordListThatCannotBeWrittenIsSaidAndTheWordKnownForTheSession) {
+  // The configuration folder is a file: no list can be written under it.
+  std::ofstream(m_folder / "config") << "not a folder";
+  NewLine();
+  OpenChecking();
+  Type("Зендри ");
+  ContextMenuOn("Зендри", [&](QMenu& menu) { Choose(menu, "Добавить в словарь"); });
+  EXPECT_TRUE(Marks().empty());
+  EXPECT_NE(Transcript().find("Не удалось дополнить словарь"), std::string::npos)
+      << Transcript();
+  EXPECT_NE(Transcript().find("words.txt"), std::string::npos) << Transcript();
+}
+
 TEST_F(PanelSpelling, SpaceAndEnterFixTheWordOfTheOtherLayoutWhenTheSettingSaysSo) {
   {
     NewLine();
