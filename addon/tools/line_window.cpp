@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QTextDocument>
 #include <QTextLine>
 #include <algorithm>
@@ -112,24 +114,39 @@ void LineWindow::Draw(QPainter& painter, QPointF origin, const QList<QTextLayout
   if (caret >= m_first && caret <= End()) m_layout.drawCursor(&painter, origin, caret - m_first, caretWidth);
 }
 
+namespace {
+
+constexpr int WAVE_PERIOD = 4;  // pixels along the line
+constexpr int WAVE_HEIGHT = 3;
+
+// One period of the wave in a colour, drawn once and kept in Qt's pixmap cache: a mark is then
+// a tiled copy, as cheap on each key as a plain underline.
+QPixmap WaveTile(const QColor& colour) {
+  const QString key = QStringLiteral("zendry-wave-%1").arg(colour.rgba(), 8, 16, QLatin1Char('0'));
+  QPixmap tile;
+  if (QPixmapCache::find(key, &tile)) return tile;
+  tile = QPixmap(WAVE_PERIOD, WAVE_HEIGHT);
+  tile.fill(Qt::transparent);
+  QPainter painter(&tile);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour, 1.0));
+  const qreal middle = WAVE_HEIGHT / 2.0;
+  QPainterPath wave(QPointF(0, middle));
+  wave.quadTo(QPointF(WAVE_PERIOD / 4.0, -middle), QPointF(WAVE_PERIOD / 2.0, middle));
+  wave.quadTo(QPointF(WAVE_PERIOD * 3 / 4.0, WAVE_HEIGHT + middle), QPointF(WAVE_PERIOD, middle));
+  painter.drawPath(wave);
+  painter.end();
+  QPixmapCache::insert(key, tile);
+  return tile;
+}
+
+}  // namespace
+
 void LineWindow::DrawWave(QPainter& painter, QPointF origin, int start, int end, const QColor& colour) const {
   if (m_layout.lineCount() == 0 || end <= m_first || start >= End()) return;
-  constexpr qreal HALF_WAVE = 2.0;  // pixels along the line
-  constexpr qreal AMPLITUDE = 1.0;
   const QTextLine line = m_layout.lineAt(0);
   const qreal left = origin.x() + XOf(std::max(start, m_first));
   const qreal right = origin.x() + XOf(std::min(end, End()));
-  const qreal y = origin.y() + line.y() + line.ascent() + std::max<qreal>(1.5, line.descent() / 2);
-  QPainterPath wave(QPointF(left, y));
-  bool up = true;
-  for (qreal x = left; x < right; x += HALF_WAVE, up = !up) {
-    const qreal next = std::min(x + HALF_WAVE, right);
-    wave.quadTo(QPointF((x + next) / 2, y + (up ? -AMPLITUDE : AMPLITUDE) * 2), QPointF(next, y));
-  }
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(colour, 1.0));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(wave);
-  painter.restore();
+  const qreal top = origin.y() + line.y() + line.ascent() + std::max<qreal>(0.5, line.descent() / 2 - WAVE_HEIGHT / 2.0);
+  painter.drawTiledPixmap(QRectF(left, top, right - left, WAVE_HEIGHT), WaveTile(colour));
 }
