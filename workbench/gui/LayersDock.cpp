@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -104,6 +105,10 @@ void LayersDock::rebuild()
         m_table->setCellWidget(row, Linetype, linetypes);
     }
     m_filling = false;
+    // The dock is as wide as every column: no header or layer name cut off behind a scroll bar.
+    m_table->resizeColumnsToContents();
+    m_table->setMinimumWidth(m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                             m_table->verticalScrollBar()->sizeHint().width());
 }
 
 std::string LayersDock::layerOf(int row) const

@@ -626,7 +626,100 @@
     </message>
 </context>
 <context>
+    <name>Autosave</name>
+    <message>
+        <source>A new drawing</source>
+        <translation>Новый чертёж</translation>
+    </message>
+    <message>
+        <source>Recover Drawing</source>
+        <translation>Восстановление чертежа</translation>
+    </message>
+    <message>
+        <source>%1 was not saved when Zendry last stopped. An automatic save of it from %2 is kept. Open it, or discard it?</source>
+        <translation>%1 не был сохранён, когда Зендри завершился в прошлый раз. Есть его автосохранение от %2. Открыть его или удалить?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>The printer cannot be used.</source>
+        <translation>Принтер недоступен.</translation>
+    </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Не удаётся записать %1.</translation>
+    </message>
+</context>
+<context>
+    <name>wb::gui::LayersDock</name>
+    <message>
+        <source>Layers</source>
+        <translation>Слои</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Текущий</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Frozen</source>
+        <translation>Заморожен</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Блокирован</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Linetype</source>
+        <translation>Тип линий</translation>
+    </message>
+    <message>
+        <source>New Layer</source>
+        <translation>Новый слой</translation>
+    </message>
+</context>
+<context>
     <name>wb::gui::MainMenus</name>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Печать…</translation>
+    </message>
+    <message>
+        <source>Export to P&amp;DF…</source>
+        <translation>Экспорт в P&amp;DF…</translation>
+    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
@@ -801,6 +894,14 @@
 </context>
 <context>
     <name>wb::gui::StatusBar</name>
+    <message>
+        <source>LWT</source>
+        <translation>ВЕС</translation>
+    </message>
+    <message>
+        <source>Show lineweights: lines as wide as they are drawn</source>
+        <translation>Показ весов линий: линии такой толщины, какой они начерчены</translation>
+    </message>
     <message>
         <source>ORTHO</source>
         <translation>ОРТО</translation>
