@@ -1,6 +1,7 @@
 #include "addon_host_test.h"
 
 #include "host/acedads.h"
+#include "tests/workbench/db/model_space.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/editor/CommandLine.h"
@@ -15,16 +16,7 @@ AddonHostTest::AddonHostTest() {
 AddonHostTest::~AddonHostTest() { m_host.commandLine().setInput(nullptr); }
 
 AcDbObjectId AddonHostTest::Append(AcDbEntity* entity, const char* space) {
-  AcDbBlockTable* table = nullptr;
-  EXPECT_EQ(Drawing().getSymbolTable(table, AcDb::kForRead), Acad::eOk);
-  AcDbBlockTableRecord* record = nullptr;
-  EXPECT_EQ(table->getAt(space, record, AcDb::kForWrite), Acad::eOk);
-  AcDbObjectId id;
-  EXPECT_EQ(record->appendAcDbEntity(id, entity), Acad::eOk);
-  entity->close();
-  record->close();
-  table->close();
-  return id;
+  return appendToSpace(Drawing(), entity, space);
 }
 
 AcDbObjectId AddonHostTest::AddText(const char* text, AcGePoint3d position, double height) {
