@@ -151,6 +151,13 @@ const char* const TEXTS[] = {
     QT_TRANSLATE_NOOP("HostTexts", "Error in %1: %2"),
     QT_TRANSLATE_NOOP("HostTexts", "Font not found: %1, drawn with %2"),
     QT_TRANSLATE_NOOP("HostTexts", "Fonts not found: %1, drawn with %2"),
+    QT_TRANSLATE_NOOP("HostTexts", "Current osnap modes: none"),
+    QT_TRANSLATE_NOOP("HostTexts", "Current osnap modes: %1"),
+    QT_TRANSLATE_NOOP("HostTexts", "Enter list of object snap modes: %1"),
+    QT_TRANSLATE_NOOP("HostTexts", "Unknown object snap mode. Use ENDpoint, MIDpoint, CENter, NODe, QUAdrant, INTersection, INSertion, PERpendicular, NEArest or NONe, separated by commas."),
+    QT_TRANSLATE_NOOP("HostTexts", "No %1 found for specified point."),
+    QT_TRANSLATE_NOOP("HostTexts", "Point required."),
+    QT_TRANSLATE_NOOP("HostTexts", "of %1"),
     QT_TRANSLATE_NOOP("HostTexts", "%1 unloaded."),
 };
 

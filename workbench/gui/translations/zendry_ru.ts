@@ -621,6 +621,34 @@
         <translation>Шрифты не найдены: %1, рисуются шрифтом %2</translation>
     </message>
     <message>
+        <source>Current osnap modes: none</source>
+        <translation>Текущие режимы привязки: нет</translation>
+    </message>
+    <message>
+        <source>Current osnap modes: %1</source>
+        <translation>Текущие режимы привязки: %1</translation>
+    </message>
+    <message>
+        <source>Enter list of object snap modes: %1</source>
+        <translation>Список режимов объектной привязки: %1</translation>
+    </message>
+    <message>
+        <source>Unknown object snap mode. Use ENDpoint, MIDpoint, CENter, NODe, QUAdrant, INTersection, INSertion, PERpendicular, NEArest or NONe, separated by commas.</source>
+        <translation>Неизвестный режим привязки. Используйте ENDpoint, MIDpoint, CENter, NODe, QUAdrant, INTersection, INSertion, PERpendicular, NEArest или NONe через запятую.</translation>
+    </message>
+    <message>
+        <source>No %1 found for specified point.</source>
+        <translation>Для указанной точки не найдено: %1.</translation>
+    </message>
+    <message>
+        <source>Point required.</source>
+        <translation>Требуется точка.</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>к %1</translation>
+    </message>
+    <message>
         <source>%1 unloaded.</source>
         <translation>%1 выгружен.</translation>
     </message>
