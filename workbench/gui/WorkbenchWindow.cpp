@@ -40,6 +40,7 @@
 #include "workbench/gui/LayersDock.h"
 #include "workbench/gui/MainMenus.h"
 #include "workbench/gui/MainToolbar.h"
+#include "workbench/gui/PropertiesDock.h"
 #include "workbench/gui/RecentFiles.h"
 #include "workbench/gui/DrawingPrint.h"
 #include "workbench/gui/StatusBar.h"
@@ -127,6 +128,8 @@ WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::
     m_menus = new MainMenus(frame, host, std::move(handlers));
     m_layers = new LayersDock(host, [this](const std::string& line) { typeCommand(line); }, &frame);
     frame.addDockWidget(Qt::RightDockWidgetArea, m_layers);
+    m_properties = new PropertiesDock(host, [this](const std::string& line) { typeCommand(line); }, &frame);
+    frame.addDockWidget(Qt::RightDockWidgetArea, m_properties);
 
     auto* ortho = new QShortcut(QKeySequence(Qt::Key_F8), &frame);
     connect(ortho, &QShortcut::activated, this, &WorkbenchWindow::toggleOrtho);
@@ -250,6 +253,7 @@ void WorkbenchWindow::refresh()
     m_status->setModelSpace(variables.integer("TILEMODE") != 0);
     m_menus->refreshApplicationMenus();
     m_layers->refresh();
+    m_properties->refresh();
     showTitle();
 }
 

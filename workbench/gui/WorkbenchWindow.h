@@ -36,6 +36,7 @@ class ContextMenuPresenter;
 class DrawingView;
 class LayersDock;
 class MainMenus;
+class PropertiesDock;
 class RecentFiles;
 class StatusBar;
 
@@ -114,6 +115,7 @@ private:
     StatusBar* m_status;
     MainMenus* m_menus = nullptr;
     LayersDock* m_layers = nullptr;
+    PropertiesDock* m_properties = nullptr;
     editor::ViewState m_viewShown;
     qint64 m_lastUserViewChange = -1;
     QString m_path;

@@ -1,6 +1,11 @@
 // Drawings built as a reader builds them (the editor tests' fixture), and the graphics the view
 // makes of their entities.
 #pragma once
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "../editor/editor_fixture.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/ForeignEntity.h"
@@ -19,6 +24,22 @@ protected:
         return wb::gui::buildGraphics(wb::db::impl(drawing()), id, wb::gui::GraphicsSources{hidden, text});
     }
     wb::gui::EntityGraphics graphicsOf(AcDbObjectId id) { return built(id).graphics; }
+
+    // Runs lines a dock typed as the window's command line would: the command, then one answer a
+    // line, and the Enter the window adds at the end.
+    void runTypedLines(const std::vector<std::string>& typed)
+    {
+        for (const std::string& line : typed) {
+            std::deque<std::string> answers;
+            std::istringstream in(line);
+            for (std::string answer; std::getline(in, answer);)
+                answers.push_back(answer);
+            const std::string command = answers.front();
+            answers.pop_front();
+            answers.push_back("");
+            type(command, answers);
+        }
+    }
 
     // A foreign entity of `type` with these points, in `block`.
     wb::db::ForeignEntity& addForeign(AcDbObjectId block, const std::string& type, std::vector<AcGePoint3d> points,

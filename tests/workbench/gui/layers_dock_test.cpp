@@ -5,8 +5,6 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
-#include <deque>
-#include <sstream>
 
 #include "graphics_fixture.h"
 #include "workbench/db/Access.h"
@@ -26,19 +24,9 @@ protected:
         dock = std::make_unique<LayersDock>(host, [this](const std::string& line) { typed.push_back(line); });
     }
 
-    // Runs what the dock typed as the command line would: one answer a line, Enter at the end.
     void runTyped()
     {
-        for (const std::string& line : typed) {
-            std::deque<std::string> answers;
-            std::istringstream in(line);
-            for (std::string answer; std::getline(in, answer);)
-                answers.push_back(answer);
-            const std::string command = answers.front();
-            answers.pop_front();
-            answers.push_back("");
-            type(command, answers);
-        }
+        runTypedLines(typed);
         typed.clear();
         dock->refresh();
     }

@@ -3,30 +3,15 @@
 // the displacement and ends. Every set of the command is one undo step.
 #include <vector>
 
-#include "host/dbmain.h"
 #include "workbench/editor/Host.h"
 #include "workbench/editor/PointPrompt.h"
 #include "workbench/editor/Transcript.h"
+#include "workbench/editor/commands/CurrentSpace.h"
 #include "workbench/editor/commands/DrawingCommands.h"
 #include "workbench/editor/commands/ObjectSelection.h"
 #include "workbench/editor/commands/PlacedEntities.h"
 
 namespace wb::editor {
-namespace {
-
-void eraseAll(const std::vector<AcDbObjectId>& ids)
-{
-    for (AcDbObjectId id : ids) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite) != Acad::eOk)
-            continue;
-        entity->erase();
-        entity->close();
-    }
-}
-
-}  // namespace
-
 void copyCommand(Host& host)
 {
     const auto chosen = selectObjects(host);
@@ -54,7 +39,8 @@ void copyCommand(Host& host)
             return;
         }
         if (second.kind == PointAnswer::Kind::Keyword && second.keyword == "Undo") {
-            eraseAll(sets.back());
+            for (AcDbObjectId copy : sets.back())
+                takeBack(copy);
             sets.pop_back();
             continue;
         }

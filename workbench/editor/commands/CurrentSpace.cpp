@@ -32,4 +32,13 @@ AcDbObjectId appendToCurrentSpace(Host& host, AcDbEntity* entity)
     return id;
 }
 
+void takeBack(AcDbObjectId appended)
+{
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, appended, AcDb::kForWrite) != Acad::eOk)
+        return;
+    entity->erase();
+    entity->close();
+}
+
 }  // namespace wb::editor

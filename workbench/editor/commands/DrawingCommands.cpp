@@ -24,6 +24,8 @@ void registerDrawingCommands(Host& host)
     builtins.add({"POINT", [h] { pointCommand(*h); }, true, false});
     builtins.add({"RECTANG", [h] { rectangCommand(*h); }, true, false});
     builtins.add({"RECTANGLE", [h] { rectangCommand(*h); }, true, false});
+    builtins.add({"CHPROP", [h] { chpropCommand(*h); }, true, true});
+    builtins.add({"MATCHPROP", [h] { matchpropCommand(*h); }, true, false});
     builtins.add({"STYLE", [h] { styleCommand(*h); }, true, false});
     builtins.add({"LAYER", [h] { layerCommand(*h); }, true, false});
     builtins.add({"OSNAP", [h] { osnapCommand(*h); }, true, true});

@@ -1,6 +1,6 @@
 // The basic drawing commands of the host, enough to make a drawing by hand: LINE, CIRCLE, ARC,
-// POINT, RECTANG, TEXT (single line), ERASE, MOVE, COPY, ROTATE, SCALE, MIRROR, STYLE, LAYER and
-// OSNAP.
+// POINT, RECTANG, TEXT (single line), ERASE, MOVE, COPY, ROTATE, SCALE, MIRROR, CHPROP, MATCHPROP,
+// STYLE, LAYER and OSNAP.
 // They work in the current space and the current UCS, answer from the command line like every
 // other command, and each runs in its own undo group.
 #pragma once
@@ -23,6 +23,8 @@ void circleCommand(Host& host);
 void arcCommand(Host& host);
 void pointCommand(Host& host);
 void rectangCommand(Host& host);
+void chpropCommand(Host& host);
+void matchpropCommand(Host& host);
 void styleCommand(Host& host);
 void layerCommand(Host& host);
 void osnapCommand(Host& host);

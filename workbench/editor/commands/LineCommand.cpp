@@ -18,15 +18,6 @@ AcDbObjectId drawSegment(Host& host, const AcGePoint3d& from, const AcGePoint3d&
     return appendToCurrentSpace(host, new AcDbLine(host.prompts().toWorld(from), host.prompts().toWorld(to)));
 }
 
-void takeBack(AcDbObjectId segment)
-{
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenAcDbEntity(entity, segment, AcDb::kForWrite) != Acad::eOk)
-        return;
-    entity->erase();
-    entity->close();
-}
-
 }  // namespace
 
 void lineCommand(Host& host)

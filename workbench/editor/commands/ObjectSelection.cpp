@@ -70,7 +70,7 @@ std::vector<AcDbObjectId> withoutLocked(Host& host, std::vector<AcDbObjectId> ch
 
 }  // namespace
 
-std::optional<std::vector<AcDbObjectId>> selectObjects(Host& host)
+std::optional<std::vector<AcDbObjectId>> selectObjects(Host& host, const std::string& prompt)
 {
     const db::DatabaseImpl& db = wb::db::impl(host.drawing());
     std::vector<AcDbObjectId> chosen;
@@ -81,7 +81,7 @@ std::optional<std::vector<AcDbObjectId>> selectObjects(Host& host)
     if (!chosen.empty())
         return withoutLocked(host, std::move(chosen));
     for (;;) {
-        const Reply reply = host.commandLine().ask("\nSelect objects: ");
+        const Reply reply = host.commandLine().ask(prompt);
         if (!reply.isText())
             return std::nullopt;
         if (reply.text.empty())

@@ -4,6 +4,7 @@
 // of locked layers are left out, with a word saying how many.
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/dbid.h"
@@ -13,6 +14,6 @@ namespace wb::editor {
 class Host;
 
 // The entities chosen, or nothing when the selection was cancelled.
-std::optional<std::vector<AcDbObjectId>> selectObjects(Host& host);
+std::optional<std::vector<AcDbObjectId>> selectObjects(Host& host, const std::string& prompt = "\nSelect objects: ");
 
 }  // namespace wb::editor

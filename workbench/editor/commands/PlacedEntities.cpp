@@ -4,7 +4,9 @@
 #include "workbench/db/EntityCopy.h"
 #include "workbench/db/EntityTransform.h"
 #include "workbench/editor/Host.h"
+#include "workbench/editor/PointPrompt.h"
 #include "workbench/editor/Transcript.h"
+#include "workbench/editor/commands/ObjectSelection.h"
 
 namespace wb::editor {
 namespace {
@@ -59,6 +61,41 @@ Placed placeCopies(const std::vector<AcDbObjectId>& ids, const db::Transform& t)
             placed.entities.push_back(copy);
     }
     return placed;
+}
+
+std::optional<SelectionAtBase> selectWithBasePoint(Host& host)
+{
+    auto chosen = selectObjects(host);
+    if (!chosen || chosen->empty())
+        return std::nullopt;
+    const PointAnswer base = askPoint(host, nullptr, "\nSpecify base point: ");
+    if (base.kind != PointAnswer::Kind::Point)
+        return std::nullopt;
+    return SelectionAtBase{std::move(*chosen), base.point};
+}
+
+void placeByMeasure(Host& host, const SelectionAtBase& chosen, const std::function<MeasureAnswer()>& ask,
+                    std::optional<double> onEnter, const std::string& copyNote,
+                    const std::function<db::Transform(double)>& placement, const std::string& participle)
+{
+    bool copies = false;
+    for (;;) {
+        const MeasureAnswer answer = ask();
+        if (answer.kind == MeasureAnswer::Kind::Cancel)
+            return;
+        if (answer.kind == MeasureAnswer::Kind::Keyword) {
+            copies = true;
+            host.transcript().write("\n" + copyNote);
+            continue;
+        }
+        if (answer.kind == MeasureAnswer::Kind::Enter && !onEnter) {
+            host.transcript().write("\nRequires numeric distance or second point.");
+            continue;
+        }
+        const db::Transform t = placement(answer.kind == MeasureAnswer::Kind::Value ? answer.value : *onEnter);
+        sayRefused(host, copies ? placeCopies(chosen.ids, t) : placeEntities(chosen.ids, t), participle);
+        return;
+    }
 }
 
 void sayRefused(Host& host, const Placed& placed, const std::string& participle)

@@ -1,42 +1,23 @@
 // SCALE: the selection about a base point by a factor typed or shown by a point (its distance
 // from the base point); Copy scales copies and leaves the originals.
 #include "workbench/editor/Host.h"
-#include "workbench/editor/PointPrompt.h"
 #include "workbench/editor/Prompts.h"
-#include "workbench/editor/Transcript.h"
 #include "workbench/editor/commands/DistancePrompt.h"
 #include "workbench/editor/commands/DrawingCommands.h"
-#include "workbench/editor/commands/ObjectSelection.h"
 #include "workbench/editor/commands/PlacedEntities.h"
 
 namespace wb::editor {
 
 void scaleCommand(Host& host)
 {
-    const auto chosen = selectObjects(host);
-    if (!chosen || chosen->empty())
+    const auto chosen = selectWithBasePoint(host);
+    if (!chosen)
         return;
-    const PointAnswer base = askPoint(host, nullptr, "\nSpecify base point: ");
-    if (base.kind != PointAnswer::Kind::Point)
-        return;
-    bool copies = false;
-    for (;;) {
-        const MeasureAnswer factor = askDistance(host, base.point, "\nSpecify scale factor or [Copy]: ", {"Copy"});
-        if (factor.kind == MeasureAnswer::Kind::Keyword) {
-            copies = true;
-            host.transcript().write("\nScaling a copy of the selected objects.");
-            continue;
-        }
-        if (factor.kind == MeasureAnswer::Kind::Enter) {
-            host.transcript().write("\nRequires numeric distance or second point.");
-            continue;
-        }
-        if (factor.kind != MeasureAnswer::Kind::Value)
-            return;
-        const db::Transform scaling = db::Transform::scaling(factor.value, host.prompts().toWorld(base.point));
-        sayRefused(host, copies ? placeCopies(*chosen, scaling) : placeEntities(*chosen, scaling), "scaled");
-        return;
-    }
+    const AcGePoint3d base = host.prompts().toWorld(chosen->base);
+    placeByMeasure(
+        host, *chosen, [&] { return askDistance(host, chosen->base, "\nSpecify scale factor or [Copy]: ", {"Copy"}); },
+        std::nullopt, "Scaling a copy of the selected objects.",
+        [&](double factor) { return db::Transform::scaling(factor, base); }, "scaled");
 }
 
 }  // namespace wb::editor
