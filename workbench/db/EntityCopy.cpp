@@ -20,6 +20,29 @@ std::unique_ptr<AcDbEntity> detached(const AcDbEntity& entity)
     return copy;
 }
 
+// Opens `block` for write; null when it is not a block.
+AcDbBlockTableRecord* openBlock(AcDbObjectId block)
+{
+    AcDbObject* owner = nullptr;
+    if (acdbOpenAcDbObject(owner, block, AcDb::kForWrite) != Acad::eOk)
+        return nullptr;
+    if (auto* record = AcDbBlockTableRecord::cast(owner))
+        return record;
+    owner->close();
+    return nullptr;
+}
+
+const AcDbEntity* liveEntity(AcDbObjectId id, Acad::ErrorStatus& es)
+{
+    AcDbStub* stub = id.stub();
+    es = Acad::eNullObjectId;
+    if (!stub || !stub->database || !stub->database->ownsStub(stub))
+        return nullptr;
+    const auto* entity = AcDbEntity::cast(stub->database->peek(id));
+    es = !entity ? Acad::eWrongObjectType : stub->database->isErased(id) ? Acad::eWasErased : Acad::eOk;
+    return es == Acad::eOk ? entity : nullptr;
+}
+
 }  // namespace
 
 Acad::ErrorStatus appendCopy(AcDbObjectId source, AcDbObjectId& copy)
@@ -27,26 +50,25 @@ Acad::ErrorStatus appendCopy(AcDbObjectId source, AcDbObjectId& copy)
     AcDbStub* stub = source.stub();
     if (!stub || !stub->database || !stub->database->ownsStub(stub))
         return Acad::eNullObjectId;
-    DatabaseImpl& db = *stub->database;
-    const auto* entity = AcDbEntity::cast(db.peek(source));
+    return appendCopyTo(source, stub->owner, copy);
+}
+
+Acad::ErrorStatus appendCopyTo(AcDbObjectId source, AcDbObjectId into, AcDbObjectId& copy)
+{
+    Acad::ErrorStatus es = Acad::eOk;
+    const AcDbEntity* entity = liveEntity(source, es);
     if (!entity)
-        return Acad::eWrongObjectType;
-    if (db.isErased(source))
-        return Acad::eWasErased;
-    AcDbObject* owner = nullptr;
-    if (const Acad::ErrorStatus es = acdbOpenAcDbObject(owner, stub->owner, AcDb::kForWrite); es != Acad::eOk)
         return es;
-    auto* block = AcDbBlockTableRecord::cast(owner);
-    if (!block) {
-        owner->close();
+    DatabaseImpl& db = *source.stub()->database;
+    AcDbBlockTableRecord* block = openBlock(into);
+    if (!block)
         return Acad::eWrongObjectType;
-    }
     std::unique_ptr<AcDbEntity> made = detached(*entity);
     if (auto* reference = AcDbBlockReference::cast(made.get()))
         Access::attributes(*reference).clear();
     const std::string layer = Access::layer(*entity);
     AcDbEntity* raw = made.release();
-    const Acad::ErrorStatus es = block->appendAcDbEntity(copy, raw);
+    es = block->appendAcDbEntity(copy, raw);
     block->close();
     if (es != Acad::eOk) {
         delete raw;
@@ -62,6 +84,30 @@ Acad::ErrorStatus appendCopy(AcDbObjectId source, AcDbObjectId& copy)
         }
     }
     raw->close();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus appendLike(AcDbObjectId source, AcDbEntity* made, AcDbObjectId& id)
+{
+    Acad::ErrorStatus es = Acad::eOk;
+    const AcDbEntity* entity = liveEntity(source, es);
+    AcDbBlockTableRecord* block = entity ? openBlock(source.stub()->owner) : nullptr;
+    if (!block) {
+        delete made;
+        return entity ? Acad::eWrongObjectType : es;
+    }
+    es = block->appendAcDbEntity(id, made);
+    block->close();
+    if (es != Acad::eOk) {
+        delete made;
+        return es;
+    }
+    Access::layer(*made) = Access::layer(*entity);
+    Access::linetype(*made) = Access::linetype(*entity);
+    Access::color(*made) = Access::color(*entity);
+    Access::lineWeight(*made) = Access::lineWeight(*entity);
+    Access::linetypeScale(*made) = Access::linetypeScale(*entity);
+    made->close();
     return Acad::eOk;
 }
 

@@ -24,13 +24,16 @@ std::vector<VariableDefinition> hostVariables()
         {"CMDECHO", VarType::Integer, false, false, 1, 0, 1, {}},
         {"DIMZIN", VarType::Integer, true, false, 8, 0, 15, {}},
         {"ERRNO", VarType::Integer, false, false, 0, -32768, 32767, {}},
+        {"FILLETRAD", VarType::Real, false, false, 0.0, 0, 0, {}},
         {"LASTPOINT", VarType::Point, false, false, origin, 0, 0, {}},
         {"LUNITS", VarType::Integer, true, false, 2, 1, 5, {}},
         {"LUPREC", VarType::Integer, true, false, 4, 0, 8, {}},
         // Running object snaps: endpoints, centres and intersections, as a new user finds them.
         {"OSMODE", VarType::Integer, false, false, 37, 0, 32767, {}},
+        {"OFFSETDIST", VarType::Real, false, false, -1.0, 0, 0, {}},
         {"ORTHOMODE", VarType::Integer, true, false, 0, 0, 1, {}},
         {"PICKBOX", VarType::Integer, false, false, 3, 0, 50, {}},
+        {"PLINEWID", VarType::Real, false, false, 0.0, 0, 0, {}},
         // Minutes between automatic saves of a changed drawing; 0 turns them off.
         {"SAVETIME", VarType::Integer, false, false, 10, 0, 600, {}, true},
         {"TEXTSIZE", VarType::Real, true, false, 2.5, 0, 0, {}},

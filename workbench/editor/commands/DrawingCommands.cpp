@@ -19,8 +19,10 @@ void registerDrawingCommands(Host& host)
     builtins.add({"ROTATE", [h] { rotateCommand(*h); }, true, true});
     builtins.add({"SCALE", [h] { scaleCommand(*h); }, true, true});
     builtins.add({"MIRROR", [h] { mirrorCommand(*h); }, true, true});
+    builtins.add({"EXPLODE", [h] { explodeCommand(*h); }, true, true});
     builtins.add({"CIRCLE", [h] { circleCommand(*h); }, true, false});
     builtins.add({"ARC", [h] { arcCommand(*h); }, true, false});
+    builtins.add({"PLINE", [h] { plineCommand(*h); }, true, false});
     builtins.add({"POINT", [h] { pointCommand(*h); }, true, false});
     builtins.add({"RECTANG", [h] { rectangCommand(*h); }, true, false});
     builtins.add({"RECTANGLE", [h] { rectangCommand(*h); }, true, false});

@@ -23,6 +23,8 @@ void circleCommand(Host& host);
 void arcCommand(Host& host);
 void pointCommand(Host& host);
 void rectangCommand(Host& host);
+void plineCommand(Host& host);
+void explodeCommand(Host& host);
 void chpropCommand(Host& host);
 void matchpropCommand(Host& host);
 void styleCommand(Host& host);
