@@ -27,6 +27,9 @@ std::optional<Box> boxOf(const EntityGraphics& g)
         for (const std::vector<Vec2>& loop : hatch.area)
             for (const Vec2& p : loop)
                 add(p);
+    for (const auto& view : g.views)
+        for (const Vec2& p : view->clip)
+            add(p);
     // Glyphs reach below the baseline (descenders) and above the capitals (accents, Й).
     for (const TextGraphic& text : g.texts) {
         const Vec2 up = text.corners[3] - text.corners[0];

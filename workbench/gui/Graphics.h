@@ -72,12 +72,15 @@ struct StyleSpan {
     render::DrawStyle style;
 };
 
+struct ViewGraphic;
+
 struct EntityGraphics {
     std::vector<PolylineGraphic> polylines;
     std::vector<ArcGraphic> arcs;
     std::vector<Vec2> dots;
     std::vector<TextGraphic> texts;
     std::vector<HatchGraphic> hatches;
+    std::vector<std::shared_ptr<const ViewGraphic>> views;  // a paper-space viewport's model space
     std::vector<geom::Shape> shapes;  // in world coordinates; text as its filled box
     std::vector<Vec2> grips;
     std::vector<StyleSpan> styles;  // none: all in the foreground colour
@@ -85,7 +88,17 @@ struct EntityGraphics {
     // Drawn from its extents only: a type the view does not know how to draw.
     bool byExtents = false;
 
-    bool empty() const { return polylines.empty() && arcs.empty() && dots.empty() && texts.empty() && hatches.empty(); }
+    bool empty() const
+    {
+        return polylines.empty() && arcs.empty() && dots.empty() && texts.empty() && hatches.empty() && views.empty();
+    }
+};
+
+// Model space as a viewport shows it on the sheet: the graphics placed there, painted only
+// inside `clip` (the viewport's outline on the sheet).
+struct ViewGraphic {
+    std::vector<Vec2> clip;
+    EntityGraphics inside;
 };
 
 // The box of everything in the graphics as drawn, recomputed from the primitives (texts with

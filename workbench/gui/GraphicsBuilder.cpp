@@ -5,7 +5,9 @@
 #include "host/dbents.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/ForeignEntity.h"
 #include "workbench/geom/EntityGeometry.h"
+#include "workbench/geom/Flatten.h"
 #include "workbench/geom/Grips.h"
 #include "workbench/geom/Placement.h"
 #include "workbench/gui/HatchGraphics.h"
@@ -15,6 +17,7 @@
 #include "workbench/gui/ShapeGraphics.h"
 #include "workbench/gui/TextGraphics.h"
 #include "workbench/render/DrawingStyles.h"
+#include "workbench/render/Viewports.h"
 
 namespace wb::gui {
 namespace {
@@ -51,6 +54,13 @@ public:
             return;
         }
         startSpan(style);
+        if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(entity); foreign && foreign->dxfType() == "VIEWPORT")
+            if (const std::optional<render::Viewport> seen = render::viewportOf(m_db, *entity)) {
+                // Only a layout's own viewports show model space (never one met inside it).
+                if (depth == 0)
+                    viewport(*seen, toWorld);
+                return;
+            }
         if (addTextGraphics(m_out.graphics, id, *entity, inDefinition, toWorld, m_sources.text))
             return;
         const geom::EntityGeometry geometry = geom::geometryOf(*entity);
@@ -121,6 +131,52 @@ private:
     {
         const AcGePoint3d at = db::Access::textPosition(dimension);
         return {at.x, at.y};
+    }
+
+    // A viewport: its frame (or the entity that clips it, which the layout draws itself), and
+    // model space placed on the sheet, painted inside the frame, without the layers frozen in it.
+    void viewport(const render::Viewport& seen, const Affine2& toWorld)
+    {
+        if (seen.id == 1)
+            return;  // the layout's view of its own sheet
+        const Vec2 half{seen.width / 2.0, seen.height / 2.0};
+        const geom::Shape frame = geom::transformed(
+            geom::outline({seen.centre - half, {seen.centre.x + half.x, seen.centre.y - half.y}, seen.centre + half,
+                           {seen.centre.x - half.x, seen.centre.y + half.y}},
+                          false),
+            toWorld);
+        std::vector<Vec2> clip;
+        if (const auto* by = seen.clip ? AcDbEntity::cast(m_db.peek(*seen.clip)) : nullptr)
+            for (const geom::Shape& shape : geom::geometryOf(*by).shapes)
+                for (const geom::Curve& curve : geom::transformed(shape, toWorld).curves)
+                    for (const Vec2& p : geom::flatten(curve, geom::flatteningTolerance(curve)))
+                        clip.push_back(p);
+        if (clip.size() < 3) {
+            clip.clear();
+            for (const geom::Curve& side : frame.curves)
+                clip.push_back(geom::startPoint(side));
+            addShapeGraphics(m_out.graphics, frame);
+        } else {
+            m_out.graphics.shapes.push_back(geom::outline(clip, false));
+        }
+        if (!seen.showsModel())
+            return;
+        const HiddenLayers hidden(m_db.layers(), seen.frozenLayers);
+        const GraphicsSources sources{hidden, m_sources.text, m_sources.styles};
+        BuiltGraphics inner;
+        Builder model(m_db, sources, inner);
+        const Affine2 onSheet = seen.modelToSheet().then(toWorld);
+        for (AcDbObjectId id : m_db.entitiesOf(m_db.modelSpace()))
+            if (!m_db.isErased(id))
+                model.walk(id, onSheet, false, 1);
+        // What is seen through a viewport is picked in model space, not on the sheet.
+        inner.graphics.shapes.clear();
+        inner.graphics.box = boxOf(inner.graphics);
+        inner.blocks.push_back(m_db.modelSpace());
+        for (AcDbObjectId block : inner.blocks)
+            if (std::find(m_out.blocks.begin(), m_out.blocks.end(), block) == m_out.blocks.end())
+                m_out.blocks.push_back(block);
+        m_out.graphics.views.push_back(std::make_shared<const ViewGraphic>(ViewGraphic{std::move(clip), std::move(inner.graphics)}));
     }
 
     void block(AcDbObjectId record, const Affine2& toWorld, int depth)

@@ -15,6 +15,7 @@
 #include "workbench/editor/DrawingFiles.h"
 #include "workbench/gui/DrawingOutput.h"
 #include "workbench/gui/Scene.h"
+#include "workbench/render/Layouts.h"
 
 namespace wb::gui {
 
@@ -26,7 +27,7 @@ constexpr int kMaxImageSide = 20000;
 
 constexpr double MM_PER_PIXEL = 25.4 / 96.0;  // a page for PDF is as large as the image would be on a screen
 
-const char* const kUsage = "usage: zendry --render DRAWING -o OUT.png|OUT.pdf|OUT.svg [--size WxH] "
+const char* const kUsage = "usage: zendry --render DRAWING -o OUT.png|OUT.pdf|OUT.svg [--layout NAME] [--size WxH] "
                            "[--window x1,y1,x2,y2] [--background white|black]\n";
 
 std::optional<QSize> parseSize(const std::string& text)
@@ -48,6 +49,30 @@ std::optional<QColor> parseBackground(const std::string& text)
     if (text == "black")
         return QColor(Qt::black);
     return std::nullopt;
+}
+
+bool isModel(const std::string& name)
+{
+    return name.empty() || QString::fromStdString(name).compare(QStringLiteral("Model"), Qt::CaseInsensitive) == 0;
+}
+
+// The layout of that name (not case-sensitive); model space as a layout without a sheet.
+std::optional<render::Layout> layoutNamed(const db::DatabaseImpl& db, const std::string& name)
+{
+    if (isModel(name))
+        return render::Layout{"Model", 0, db.modelSpace(), std::nullopt, 1.0};
+    for (render::Layout& layout : render::paperLayouts(db))
+        if (QString::fromStdString(layout.name).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
+            return std::move(layout);
+    return std::nullopt;
+}
+
+std::string layoutNames(const db::DatabaseImpl& db)
+{
+    std::string out = "Model";
+    for (const render::Layout& layout : render::paperLayouts(db))
+        out += ", " + layout.name;
+    return out;
 }
 
 std::string extensionOf(const std::string& path)
@@ -101,17 +126,20 @@ std::variant<RenderOptions, std::string> parseRenderOptions(const std::vector<st
         const bool hasValue = i + 1 < words.size();
         if (word == "--render") {
             render = true;
-        } else if (word == "-o" || word == "--size" || word == "--window" || word == "--background") {
+        } else if (word == "-o" || word == "--layout" || word == "--size" || word == "--window" || word == "--background") {
             if (!hasValue)
                 return word + " needs a value";
             const std::string& value = words[++i];
             if (word == "-o") {
                 options.output = value;
+            } else if (word == "--layout") {
+                options.layout = value;
             } else if (word == "--size") {
                 const auto size = parseSize(value);
                 if (!size)
                     return "--size " + value + ": expected WIDTHxHEIGHT in pixels, 1 to " + std::to_string(kMaxImageSide);
                 options.size = *size;
+                options.sizeGiven = true;
             } else if (word == "--background") {
                 const auto background = parseBackground(value);
                 if (!background)
@@ -140,10 +168,10 @@ std::variant<RenderOptions, std::string> parseRenderOptions(const std::vector<st
 }
 
 QImage renderDrawing(const AcDbDatabase& database, const QSize& size, const std::optional<Box>& window,
-                     FontLibrary& fonts, const QColor& background)
+                     FontLibrary& fonts, const QColor& background, AcDbObjectId space)
 {
     Scene scene;
-    scene.rebuild(database, wb::db::impl(database).modelSpace(), &fonts);
+    scene.rebuild(database, space.isNull() ? wb::db::impl(database).modelSpace() : space, &fonts);
     return sceneImage(scene, outputWindow(scene, window), size, background);
 }
 
@@ -157,13 +185,22 @@ int renderCommand(const RenderOptions& options, const SupportFolders& supportFol
     }
     if (supportFolders)
         FontLibrary::shared().setSupportFolders(supportFolders(std::filesystem::absolute(options.drawing).parent_path()));
+    const std::optional<render::Layout> layout = layoutNamed(wb::db::impl(*loaded), options.layout);
+    if (!layout) {
+        std::fprintf(stderr, "zendry --render: %s has no layout %s (it has %s)\n", options.drawing.c_str(),
+                     options.layout.c_str(), layoutNames(wb::db::impl(*loaded)).c_str());
+        return 1;
+    }
     Scene scene;
-    scene.rebuild(*loaded, wb::db::impl(*loaded).modelSpace());
-    const Box shown = outputWindow(scene, options.window);
+    scene.rebuild(*loaded, layout->block);
+    const bool wholeSheet = layout->sheet && !options.window && !options.sizeGiven;
+    const Box shown = wholeSheet ? *layout->sheet : outputWindow(scene, options.window);
+    const QSizeF page = wholeSheet ? QSizeF(shown.max.x - shown.min.x, shown.max.y - shown.min.y) * layout->millimetresPerUnit
+                                   : QSizeF(options.size) * MM_PER_PIXEL;
     const std::string extension = extensionOf(options.output);
     const bool written = writeWhole(options.output, [&](const QString& path) {
         if (extension == ".pdf")
-            return writeScenePdf(scene, shown, QSizeF(options.size) * MM_PER_PIXEL, path, options.background);
+            return writeScenePdf(scene, shown, page, path, options.background);
         if (extension == ".svg")
             return writeSceneSvg(scene, shown, options.size, path, options.background);
         const std::string format = extension.empty() ? "png" : extension.substr(1);

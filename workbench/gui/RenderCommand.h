@@ -1,7 +1,9 @@
-// zendry --render DRAWING -o OUT.png|OUT.pdf|OUT.svg [--size WxH] [--window x1,y1,x2,y2]
-// [--background white|black]: the drawing's model space drawn headless, by the same painter as
-// the window — into an image, or as vectors into a PDF or SVG page. Without a window, the whole
-// of model space; white unless the background says black. Messages about missing fonts go to
+// zendry --render DRAWING -o OUT.png|OUT.pdf|OUT.svg [--layout NAME] [--size WxH]
+// [--window x1,y1,x2,y2] [--background white|black]: the drawing's model space, or a layout
+// with its viewports, drawn headless by the same painter as the window — into an image, or as
+// vectors into a PDF or SVG page. Without a window, the whole of the space (a layout's sheet
+// among it); a layout's PDF without --size is its sheet at its size on paper. White unless the
+// background says black. Messages about missing fonts go to
 // standard error, one for each font.
 #pragma once
 #include <QColor>
@@ -26,6 +28,8 @@ struct RenderOptions {
     QSize size{1920, 1080};
     std::optional<Box> window;  // drawing units
     QColor background{Qt::white};
+    std::string layout{};  // empty or "Model": model space
+    bool sizeGiven = false;
 };
 
 // The words after the program name; a message naming the bad word or value when they are wrong.
@@ -33,7 +37,7 @@ std::variant<RenderOptions, std::string> parseRenderOptions(const std::vector<st
 
 // Model space of `database` in an image of `size`; `window` in drawing units, else the extents.
 QImage renderDrawing(const AcDbDatabase& database, const QSize& size, const std::optional<Box>& window,
-                     render::FontLibrary& fonts, const QColor& background = Qt::white);
+                     render::FontLibrary& fonts, const QColor& background = Qt::white, AcDbObjectId space = {});
 
 // The folders fonts are looked for in first, for a drawing in `drawingFolder` (the host's
 // support path); none when not given.

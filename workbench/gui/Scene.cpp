@@ -11,6 +11,7 @@
 #include "workbench/render/DrawingStyles.h"
 #include "workbench/render/EntityText.h"
 #include "workbench/render/FontLibrary.h"
+#include "workbench/render/Layouts.h"
 
 namespace wb::gui {
 
@@ -22,6 +23,11 @@ void Scene::rebuild(const AcDbDatabase& drawing, AcDbObjectId space, render::Fon
     const db::DatabaseImpl& db = wb::db::impl(drawing);
     m_drawing = &drawing;
     m_space = space;
+    m_sheet.reset();
+    if (space != db.modelSpace())
+        for (const render::Layout& layout : render::paperLayouts(db))
+            if (layout.block == space)
+                m_sheet = layout.sheet;
     m_hidden = std::make_unique<HiddenLayers>(db.layers());
     m_text = std::make_unique<render::DrawingContext>(drawing, fonts ? *fonts : render::FontLibrary::shared());
     m_styles = std::make_unique<render::DrawingStyles>(drawing);
@@ -203,7 +209,7 @@ std::vector<AcDbObjectId> Scene::selectIn(const Box& window, bool crossing) cons
 
 std::optional<Box> Scene::extents() const
 {
-    std::optional<Box> box;
+    std::optional<Box> box = m_sheet;
     for (const Item& item : m_items) {
         if (!item.live || !item.graphics.box)
             continue;

@@ -63,7 +63,10 @@ public:
     // Window selection (wholly inside) or crossing selection (inside or touching).
     std::vector<AcDbObjectId> selectIn(const Box& window, bool crossing) const;
 
+    // The extents of what is drawn, the sheet of a layout among it.
     std::optional<Box> extents() const;
+    // The paper of a layout, as its plot settings give it; none in model space.
+    const std::optional<Box>& sheet() const { return m_sheet; }
     AcDbObjectId space() const { return m_space; }
     std::size_t liveCount() const { return m_index.size(); }
 
@@ -77,6 +80,7 @@ private:
 
     const AcDbDatabase* m_drawing = nullptr;
     AcDbObjectId m_space;
+    std::optional<Box> m_sheet;
     std::unique_ptr<HiddenLayers> m_hidden;
     std::unique_ptr<render::DrawingContext> m_text;
     std::unique_ptr<render::DrawingStyles> m_styles;

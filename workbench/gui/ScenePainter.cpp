@@ -17,6 +17,11 @@ namespace {
 // The most a curve may stray from the true arc between two points, in pixels.
 constexpr double ARC_TOLERANCE_PIXELS = 0.25;
 constexpr int MAX_ARC_SEGMENTS = 4096;
+// Around a layout's sheet, the ground is this share of the way from the background to the ink,
+// its shadow this share.
+constexpr double SURROUND_SHARE = 0.25;
+constexpr double SHADOW_SHARE = 0.5;
+constexpr double SHADOW_PIXELS = 4.0;
 // A line zoomed in so far that it would take more dashes than this is drawn continuous.
 constexpr std::size_t MAX_DASHES = 100000;
 
@@ -33,7 +38,10 @@ void ScenePainter::paintArea(QPainter& painter, const QRect& area, const Drawing
 {
     painter.save();
     painter.setClipRect(area);
-    painter.fillRect(area, colors.background);
+    if (const std::optional<Box>& sheet = m_scene.sheet())
+        paintSheet(painter, area, *sheet, colors);
+    else
+        painter.fillRect(area, colors.background);
     // A pixel's margin, so lines on the border of the area are drawn whole.
     const Box region = m_mapping.rectToWorld(QRectF(area).adjusted(-1.0, -1.0, 1.0, 1.0));
     std::vector<const Scene::Item*> items;
@@ -66,6 +74,8 @@ void ScenePainter::paintStyled(QPainter& painter, const EntityGraphics& g, const
         m_dashes.clear();
         return;
     }
+    for (const auto& view : g.views)
+        paintView(painter, *view, colors);
     if (g.styles.empty()) {
         useStyle(painter, render::DrawStyle{}, colors);
         paintRange(painter, g, {0, 0, 0, 0, 0}, end);
@@ -79,6 +89,38 @@ void ScenePainter::paintStyled(QPainter& painter, const EntityGraphics& g, const
         paintRange(painter, g, {span.polylines, span.arcs, span.dots, span.texts, span.hatches}, to);
     }
     m_dashes.clear();
+}
+
+void ScenePainter::paintSheet(QPainter& painter, const QRect& area, const Box& sheet, const DrawingColors& colors)
+{
+    const auto mix = [&](double share) {
+        const QColor a = colors.background, b = colors.ink;
+        return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * share, a.greenF() + (b.greenF() - a.greenF()) * share,
+                                a.blueF() + (b.blueF() - a.blueF()) * share);
+    };
+    painter.fillRect(area, mix(SURROUND_SHARE));
+    const QRectF paper = m_mapping.boxToScreen(sheet);
+    painter.fillRect(paper.translated(SHADOW_PIXELS, SHADOW_PIXELS), mix(SHADOW_SHARE));
+    painter.fillRect(paper, colors.background);
+    QPen edge(mix(SHADOW_SHARE), 0.0);
+    edge.setCosmetic(true);
+    painter.setPen(edge);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(paper);
+}
+
+void ScenePainter::paintView(QPainter& painter, const ViewGraphic& view, const DrawingColors& colors)
+{
+    QPolygonF outline;
+    for (const Vec2& p : view.clip)
+        outline << m_mapping.toScreen(p);
+    QPainterPath clip;
+    clip.addPolygon(outline);
+    clip.closeSubpath();
+    painter.save();
+    painter.setClipPath(clip, Qt::IntersectClip);
+    paintStyled(painter, view.inside, colors);
+    painter.restore();
 }
 
 void ScenePainter::useStyle(QPainter& painter, const render::DrawStyle& style, const DrawingColors& colors)

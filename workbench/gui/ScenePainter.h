@@ -49,6 +49,10 @@ private:
         std::uint32_t polylines, arcs, dots, texts, hatches;
     };
     void paintRange(QPainter& painter, const EntityGraphics& g, Counts from, Counts to);
+    // A layout's paper (in the background colour) with its shadow, on a ground of its own.
+    void paintSheet(QPainter& painter, const QRect& area, const Box& sheet, const DrawingColors& colors);
+    // Model space seen through a viewport, inside its outline.
+    void paintView(QPainter& painter, const ViewGraphic& view, const DrawingColors& colors);
     void useStyle(QPainter& painter, const render::DrawStyle& style, const DrawingColors& colors);
     void paintPolyline(QPainter& painter, const PolylineGraphic& line);
     void paintArc(QPainter& painter, const ArcGraphic& arc);

@@ -53,6 +53,14 @@ void DxfFixture::block(const std::string& name, const std::vector<DxfTags>& enti
 
 void DxfFixture::entity(DxfTags tags) { append(m_entities, tags); }
 
+void DxfFixture::blockRecord(const std::string& name, const std::string& handle)
+{
+    append(m_blockRecords, {{0, "BLOCK_RECORD"}, {5, handle}, {100, "AcDbSymbolTableRecord"},
+                            {100, "AcDbBlockTableRecord"}, {2, name}});
+}
+
+void DxfFixture::object(DxfTags tags) { append(m_objects, tags); }
+
 std::string DxfFixture::text() const
 {
     std::ostringstream out;
@@ -62,11 +70,23 @@ std::string DxfFixture::text() const
     write(out, m_linetypes);
     write(out, {{0, "ENDTAB"}, {0, "TABLE"}, {2, "LAYER"}, {70, "1"}});
     write(out, m_layers);
-    write(out, {{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}});
+    write(out, {{0, "ENDTAB"}});
+    if (!m_blockRecords.empty()) {
+        write(out, {{0, "TABLE"}, {2, "BLOCK_RECORD"}});
+        write(out, m_blockRecords);
+        write(out, {{0, "ENDTAB"}});
+    }
+    write(out, {{0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}});
     write(out, m_blocks);
     write(out, {{0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}});
     write(out, m_entities);
-    write(out, {{0, "ENDSEC"}, {0, "EOF"}});
+    write(out, {{0, "ENDSEC"}});
+    if (!m_objects.empty()) {
+        write(out, {{0, "SECTION"}, {2, "OBJECTS"}});
+        write(out, m_objects);
+        write(out, {{0, "ENDSEC"}});
+    }
+    write(out, {{0, "EOF"}});
     return out.str();
 }
 

@@ -15,11 +15,14 @@ public:
     void layer(const std::string& name, int colour, const std::string& linetype = "CONTINUOUS", DxfTags more = {});
     void block(const std::string& name, const std::vector<DxfTags>& entities);
     void entity(DxfTags tags);
+    // A block table record (written in a BLOCK_RECORD table) and an object of the OBJECTS section.
+    void blockRecord(const std::string& name, const std::string& handle);
+    void object(DxfTags tags);
 
     std::string text() const;
 
 private:
-    DxfTags m_header, m_linetypes, m_layers, m_blocks, m_entities;
+    DxfTags m_header, m_linetypes, m_layers, m_blockRecords, m_blocks, m_entities, m_objects;
 };
 
 // Tags of a LINE on `layer` from (x1, y1) to (x2, y2), with `more` after the layer.

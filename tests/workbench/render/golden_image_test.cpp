@@ -13,8 +13,10 @@
 #include "dxf_fixture.h"
 #include "test_drawing.h"
 #include "test_fonts.h"
+#include "workbench/db/DatabaseImpl.h"
 #include "workbench/dxf/DrawingReader.h"
 #include "workbench/gui/RenderCommand.h"
+#include "workbench/render/Layouts.h"
 
 namespace {
 
@@ -284,6 +286,54 @@ TEST(GoldenImage, PolylineWidthsAndTraces)
     dxf.entity({{0, "TRACE"}, {8, "0"}, {62, "2"}, {10, "40"}, {20, "20"}, {11, "70"}, {21, "20"}, {12, "40"},
                 {22, "26"}, {13, "70"}, {23, "26"}});
     expectLooksLike(renderFixture(dxf, QSize(500, 500), window(-5, -52, 75, 28)), "widths");
+}
+
+// A layout on an A5 sheet (its plot settings) with three viewports onto one model space: at twice
+// its size, at its own size off centre with the layer NOTES frozen in it, and through a circle
+// that clips it. The layout's own viewport of the sheet shows nothing.
+TEST(GoldenImage, LayoutWithViewports)
+{
+    DxfFixture dxf;
+    dxf.layer("0", 7, "CONTINUOUS", {{5, "10"}});
+    dxf.layer("PARTS", 1, "CONTINUOUS", {{5, "11"}});
+    dxf.layer("NOTES", 3, "CONTINUOUS", {{5, "12"}});
+    dxf.blockRecord("*Model_Space", "1A");
+    dxf.blockRecord("*Paper_Space", "1B");
+    dxf.entity({{0, "CIRCLE"}, {5, "20"}, {8, "PARTS"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "10"}});
+    dxf.entity(line("NOTES", -15, -12, 15, 12, {{5, "21"}}));
+    dxf.entity(line("PARTS", -14, 0, 14, 0, {{5, "22"}, {62, "5"}}));
+    const auto viewport = [&](const char* handle, const char* id, double x, double y, double w, double h, double cx,
+                              double cy, double viewHeight, DxfTags more) {
+        DxfTags tags{{0, "VIEWPORT"}, {5, handle}, {100, "AcDbEntity"}, {67, "1"}, {8, "0"}, {100, "AcDbViewport"},
+                     {10, n(x)}, {20, n(y)}, {30, "0"}, {40, n(w)}, {41, n(h)}, {68, "1"}, {69, id},
+                     {12, n(cx)}, {22, n(cy)}, {45, n(viewHeight)}};
+        tags.insert(tags.end(), more.begin(), more.end());
+        dxf.entity(tags);
+    };
+    viewport("30", "1", 100, 69, 210, 148, 100, 69, 148, {});
+    viewport("31", "2", 50, 90, 80, 60, 0, 0, 30, {});
+    viewport("32", "3", 150, 90, 80, 60, 5, 5, 60, {{331, "12"}});
+    dxf.entity({{0, "CIRCLE"}, {5, "40"}, {100, "AcDbEntity"}, {67, "1"}, {8, "0"}, {100, "AcDbCircle"}, {10, "100"},
+                {20, "30"}, {30, "0"}, {40, "16"}});
+    viewport("33", "4", 100, 30, 40, 40, 0, 0, 30, {{90, "65536"}, {340, "40"}});
+    dxf.entity(line("0", 0, 5, 200, 5, {{5, "41"}, {67, "1"}}));
+    dxf.object({{0, "LAYOUT"}, {5, "50"}, {100, "AcDbPlotSettings"}, {1, ""}, {40, "5"}, {41, "5"}, {42, "5"},
+                {43, "5"}, {44, "210"}, {45, "148"}, {72, "1"}, {73, "0"}, {100, "AcDbLayout"}, {1, "Sheet A"},
+                {70, "1"}, {71, "1"}, {330, "1B"}});
+
+    TempFolder folder;
+    auto loaded = wb::dxf::loadDrawing(folder.write("layout.dxf", dxf.text()).string());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    const std::vector<wb::render::Layout> layouts = wb::render::paperLayouts(wb::db::impl(**loaded));
+    ASSERT_EQ(layouts.size(), 1u);
+    EXPECT_EQ(layouts[0].name, "Sheet A");
+    ASSERT_TRUE(layouts[0].sheet);
+    EXPECT_EQ(layouts[0].sheet->min.x, -5.0);
+    EXPECT_EQ(layouts[0].sheet->max.y, 143.0);
+    const auto fonts = testFonts();
+    expectLooksLike(wb::gui::renderDrawing(**loaded, QSize(640, 460), window(-10, -10, 215, 150), *fonts, Qt::white,
+                                           layouts[0].block),
+                    "layout_viewports");
 }
 
 // Lineweights from thin to 2 mm when the drawing shows them: the entity's own, its layer's, and

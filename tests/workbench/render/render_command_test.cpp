@@ -20,12 +20,15 @@ constexpr const char* kSmallDrawing =
 TEST(RenderOptions, AllWords)
 {
     const auto parsed = parseRenderOptions(
-        {"--render", "a.dxf", "-o", "a.png", "--size", "640x480", "--window", "0,10,-20,5", "--background", "black"});
+        {"--render", "a.dxf", "-o", "a.png", "--size", "640x480", "--window", "0,10,-20,5", "--background", "black",
+         "--layout", "Layout1"});
     ASSERT_TRUE(std::holds_alternative<RenderOptions>(parsed)) << std::get<std::string>(parsed);
     const auto& options = std::get<RenderOptions>(parsed);
     EXPECT_EQ(options.drawing, "a.dxf");
     EXPECT_EQ(options.output, "a.png");
     EXPECT_EQ(options.size, QSize(640, 480));
+    EXPECT_TRUE(options.sizeGiven);
+    EXPECT_EQ(options.layout, "Layout1");
     EXPECT_EQ(options.background, QColor(Qt::black));
     ASSERT_TRUE(options.window.has_value());
     EXPECT_DOUBLE_EQ(options.window->min.x, -20);
@@ -36,6 +39,8 @@ TEST(RenderOptions, AllWords)
     const auto defaults = parseRenderOptions({"--render", "a.dxf", "-o", "a.png"});
     ASSERT_TRUE(std::holds_alternative<RenderOptions>(defaults));
     EXPECT_EQ(std::get<RenderOptions>(defaults).size, QSize(1920, 1080));
+    EXPECT_FALSE(std::get<RenderOptions>(defaults).sizeGiven);
+    EXPECT_EQ(std::get<RenderOptions>(defaults).layout, "");
     EXPECT_FALSE(std::get<RenderOptions>(defaults).window.has_value());
     EXPECT_EQ(std::get<RenderOptions>(defaults).background, QColor(Qt::white));
 }
@@ -121,6 +126,9 @@ TEST(RenderCommand, FailsWithoutLeavingAnImage)
     const auto drawing = folder.write("small.dxf", kSmallDrawing);
     const auto unwritable = folder.path() / "no such folder" / "out.png";
     EXPECT_EQ(wb::gui::renderCommand({drawing.string(), unwritable.string(), QSize(10, 10), std::nullopt}), 1);
+    // A layout the drawing does not have.
+    EXPECT_EQ(wb::gui::renderCommand({drawing.string(), image.string(), QSize(10, 10), std::nullopt, Qt::white, "Sheet 9"}), 1);
+    EXPECT_FALSE(std::filesystem::exists(image));
 }
 
 TEST(RenderCommand, CommandLineOnlyWhenAskedFor)
