@@ -12,12 +12,18 @@ namespace wb::gui {
 AcDbObjectId SceneSync::currentSpace() const
 {
     const db::DatabaseImpl& db = wb::db::impl(m_host.drawing());
-    return m_host.variables().integer("TILEMODE") == 0 ? db.paperSpace() : db.modelSpace();
+    if (m_host.variables().integer("TILEMODE") != 0)
+        return db.modelSpace();
+    const bool layoutHere = m_layout.isValid() && &m_host.drawing() == m_drawing && db.isResident(m_layout) &&
+                            !db.isErased(m_layout);
+    return layoutHere ? m_layout : db.paperSpace();
 }
 
 SceneChange SceneSync::rebuild()
 {
     AcDbDatabase& drawing = m_host.drawing();
+    if (&drawing != m_drawing)
+        m_layout = {};
     const editor::Display& display = m_host.display();
     m_drawing = &drawing;
     m_space = currentSpace();

@@ -33,14 +33,18 @@ public:
     SceneChange sync();
     // Builds the whole scene again, as REGEN does.
     SceneChange rebuild();
-    // The space the host shows now: paper space when TILEMODE is 0.
+    // The space the host shows now: when TILEMODE is 0, the layout chosen last (the drawing's
+    // paper space until one is chosen).
     AcDbObjectId currentSpace() const;
+    // The layout shown while TILEMODE is 0, by its block.
+    void showLayout(AcDbObjectId block) { m_layout = block; }
 
 private:
     editor::Host& m_host;
     Scene& m_scene;
     const AcDbDatabase* m_drawing = nullptr;
     AcDbObjectId m_space;
+    AcDbObjectId m_layout;
     int m_flushes = 0;
     int m_regens = 0;
     std::uint64_t m_layers = 0;

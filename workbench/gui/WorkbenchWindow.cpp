@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QShortcut>
+#include <QVBoxLayout>
 #include <limits>
 #include <QTimer>
 
@@ -38,6 +39,7 @@
 #include "workbench/gui/HelpPage.h"
 #include "workbench/gui/HostTexts.h"
 #include "workbench/gui/LayersDock.h"
+#include "workbench/gui/LayoutTabs.h"
 #include "workbench/gui/MainMenus.h"
 #include "workbench/gui/MainToolbar.h"
 #include "workbench/gui/PropertiesDock.h"
@@ -91,10 +93,17 @@ WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::
       m_contextMenu(std::make_unique<ContextMenuPresenter>(host)),
       m_view(new DrawingView(&frame)),
       m_commandLine(nullptr),
-      m_status(new StatusBar(&frame))
+      m_status(new StatusBar(&frame)),
+      m_tabs(new LayoutTabs(&frame))
 {
     m_view->setObjectName(QStringLiteral("drawingView"));
-    frame.setCentralWidget(m_view);
+    auto* centre = new QWidget(&frame);
+    auto* column = new QVBoxLayout(centre);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_view, 1);
+    column->addWidget(m_tabs);
+    frame.setCentralWidget(centre);
     auto* dock = new QDockWidget(tr("Command Line"), &frame);
     dock->setObjectName(QStringLiteral("commandLineDock"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -195,6 +204,7 @@ void WorkbenchWindow::connectView()
             [this](const QString& line) { m_input.enterLine(line.toStdString()); });
     connect(m_status, &StatusBar::orthoToggled, this, [this](bool) { toggleOrtho(); });
     connect(m_status, &StatusBar::lineweightsToggled, m_view, &DrawingView::setLineweights);
+    connect(m_tabs, &LayoutTabs::spaceChosen, this, [this](AcDbObjectId space) { showSpace(space); });
     connect(m_status, &StatusBar::spaceToggled, this,
             [this](bool model) { typeCommand(model ? "_TILEMODE 1" : "_TILEMODE 0"); });
 }
@@ -251,10 +261,27 @@ void WorkbenchWindow::refresh()
     m_view->setPickBox(variables.integer("PICKBOX"), true);
     m_status->setOrtho(variables.integer("ORTHOMODE") == 1);
     m_status->setModelSpace(variables.integer("TILEMODE") != 0);
+    if (newDrawing || m_scene.space() != spaceBefore)
+        m_tabs->showDrawing(wb::db::impl(m_host.drawing()), m_scene.space());
     m_menus->refreshApplicationMenus();
     m_layers->refresh();
     m_properties->refresh();
     showTitle();
+}
+
+void WorkbenchWindow::showSpace(AcDbObjectId space)
+{
+    const bool model = space == wb::db::impl(m_host.drawing()).modelSpace();
+    if (!model)
+        m_sync.showLayout(space);
+    if (!atCommandPrompt()) {
+        m_tabs->showDrawing(wb::db::impl(m_host.drawing()), m_scene.space());
+        return;
+    }
+    if (model != (m_host.variables().integer("TILEMODE") != 0))
+        typeCommand(model ? "_TILEMODE 1" : "_TILEMODE 0");
+    else
+        refresh();
 }
 
 void WorkbenchWindow::showEditorView()

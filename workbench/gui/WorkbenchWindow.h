@@ -35,6 +35,7 @@ class CommandLineWidget;
 class ContextMenuPresenter;
 class DrawingView;
 class LayersDock;
+class LayoutTabs;
 class MainMenus;
 class PropertiesDock;
 class RecentFiles;
@@ -77,6 +78,8 @@ private:
     void doubleClicked(editor::Vec2 world);
     void escape();
     void viewMovedByUser();
+    // A tab chosen: model space or a layout, switched by TILEMODE as typed at the command line.
+    void showSpace(AcDbObjectId space);
     void showEditorView();
     void showCoordinates(editor::Vec2 world);
     void toggleOrtho();
@@ -113,6 +116,7 @@ private:
     DrawingView* m_view;
     CommandLineWidget* m_commandLine;
     StatusBar* m_status;
+    LayoutTabs* m_tabs;
     MainMenus* m_menus = nullptr;
     LayersDock* m_layers = nullptr;
     PropertiesDock* m_properties = nullptr;

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -34,6 +35,7 @@
 #include "workbench/editor/CommandLine.h"
 #include "workbench/editor/Host.h"
 #include "workbench/editor/PickFirst.h"
+#include "workbench/editor/SystemVariables.h"
 #include "workbench/editor/View.h"
 #include "workbench/gui/CommandLineWidget.h"
 #include "workbench/gui/DrawingView.h"
@@ -353,7 +355,25 @@ TEST_F(WindowSession, PanZoomSelectionWindowsEscapeAndTheSpaceSwitch)
              QTest::mouseClick(window->statusBar().findChild<QWidget*>(QStringLiteral("spaceToggle")), Qt::LeftButton);
          }},
         {"model space again", [&] { return atCommandPrompt() && window->scene().space() == db.modelSpace(); },
-         [&] { EXPECT_EQ(window->scene().liveCount(), 2u); }},
+         [&] {
+             EXPECT_EQ(window->scene().liveCount(), 2u);
+             auto* tabs = window->frame().findChild<QTabBar*>(QStringLiteral("layoutTabs"));
+             ASSERT_NE(tabs, nullptr);
+             ASSERT_EQ(tabs->count(), 2);
+             EXPECT_EQ(tabs->tabText(0), QStringLiteral("Model"));
+             EXPECT_EQ(tabs->tabText(1), QStringLiteral("Layout1"));
+             EXPECT_EQ(tabs->currentIndex(), 0);
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+         }},
+        {"the layout by its tab", [&] { return atCommandPrompt() && window->scene().space() == db.paperSpace(); },
+         [&] {
+             EXPECT_EQ(host.variables().integer("TILEMODE"), 0);
+             screenshot("54-layout-tab");
+             auto* tabs = window->frame().findChild<QTabBar*>(QStringLiteral("layoutTabs"));
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+         }},
+        {"model space by its tab", [&] { return atCommandPrompt() && window->scene().space() == db.modelSpace(); },
+         [&] { EXPECT_EQ(host.variables().integer("TILEMODE"), 1); }},
     });
 }
 
