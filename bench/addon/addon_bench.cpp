@@ -187,10 +187,15 @@ QString TypedWords(int length) {
   return out;
 }
 
-// Keystrokes at the end of a line of 200 characters, each until the line is drawn, with the
-// text line's spelling marks on (the dictionaries loaded, the word at the caret checked on every
-// key) or off (an empty list of languages); `keystrokes` gets the times.
-void KeystrokesWithChecking(bool checking, const QString& typed, std::vector<double>& keystrokes) {
+constexpr int ROUNDS = 10;          // blocks of keystrokes with checking off, then on
+constexpr int BLOCK_WARM_UP = 20;
+constexpr int BLOCK = 100;
+
+// One block of keystrokes at the end of a line of 200 characters, each until the line is drawn,
+// with the text line's spelling marks on (the dictionaries loaded, the word at the caret checked
+// on every key) or off (an empty list of languages), typing `typed` from `at` on; `keystrokes`
+// gets the times.
+void KeystrokesWithChecking(bool checking, const QString& typed, int& at, std::vector<double>& keystrokes) {
   wb::platform::processRegistry().setString("HKEY_CURRENT_USER\\SOFTWARE\\Zendry\\Spelling", "Languages",
                                             checking ? "ru_RU;en_US" : "");
   SpellingDictionaries::Release();
@@ -206,12 +211,12 @@ void KeystrokesWithChecking(bool checking, const QString& typed, std::vector<dou
     std::printf("warning: the dictionaries did not load: checking on measures nothing\n");
   }
   const std::string line = Cp1251FromQString(WordsLine(200));
-  for (int i = 0; i < WARM_UP + SAMPLES / 10; ++i) {
+  for (int i = 0; i < BLOCK_WARM_UP + BLOCK; ++i) {
     if (i % LINE_LENGTH == 0) {
       ShowTextLineText(*panel.m_editText, line);
       panel.m_editText->moveCursor(QTextCursor::End);
     }
-    const QChar c = typed[i % typed.size()];
+    const QChar c = typed[at++ % typed.size()];
     const Qt::Key key = c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
     const double step = Micros([&] {
       QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
@@ -220,7 +225,7 @@ void KeystrokesWithChecking(bool checking, const QString& typed, std::vector<dou
       QApplication::sendEvent(panel.m_editText, &release);
       panel.m_editText->repaint();
     });
-    if (i >= WARM_UP) keystrokes.push_back(step);
+    if (i >= BLOCK_WARM_UP) keystrokes.push_back(step);
   }
   if (checking && panel.m_editText->Marks().empty()) std::printf("warning: checking on marked nothing\n");
   panel.hide();
@@ -263,17 +268,22 @@ int main(int argc, char** argv) {
   std::printf("ratio 10,000 / 20 characters: keystroke p99 %.2f (target: about 1, the line's length costs nothing)\n",
               longLine.p99 / shortLine.p99);
 
-  // Off and on in turn, twice, so that neither gains from going second.
-  const QString typed = TypedWords(2 * (WARM_UP + SAMPLES / 10));
+  // Off and on in turn, in short blocks, so that neither gains from going second and a busy
+  // spell of the machine falls on both alike; both type the same words.
+  const QString typed = TypedWords(ROUNDS * (BLOCK_WARM_UP + BLOCK));
   std::vector<double> offTimes;
   std::vector<double> onTimes;
-  for (int round = 0; round < 2; ++round) {
-    KeystrokesWithChecking(false, typed, offTimes);
-    KeystrokesWithChecking(true, typed, onTimes);
+  int offAt = 0;
+  int onAt = 0;
+  for (int round = 0; round < ROUNDS; ++round) {
+    KeystrokesWithChecking(false, typed, offAt, offTimes);
+    KeystrokesWithChecking(true, typed, onAt, onTimes);
   }
   const Timing off = Summarise(offTimes);
   const Timing on = Summarise(onTimes);
-  std::printf("\nkeystroke at the end of a line of 200 characters, drawn, microseconds (median / 99th percentile)\n");
+  std::printf("\nkeystroke at the end of a line of 200 characters, drawn, %d samples each, microseconds (median / 99th "
+              "percentile)\n",
+              ROUNDS * BLOCK);
   std::printf("%-22s %10.1f / %9.1f\n", "checking off", off.median, off.p99);
   std::printf("%-22s %10.1f / %9.1f\n", "checking on", on.median, on.p99);
   std::printf("checking on - off: keystroke p99 %+.1f us (target: within 200 us)\n", on.p99 - off.p99);
