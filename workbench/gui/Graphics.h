@@ -30,6 +30,7 @@ struct PolylineGraphic {
     std::vector<Vec2> points;
     bool closed = false;
     bool filled = false;  // SOLID and TRACE
+    bool masks = false;   // a wipeout: filled with the background, hiding what was drawn before
 };
 
 // A circle when the sweep is a whole turn; the sweep is negative for a mirrored arc.

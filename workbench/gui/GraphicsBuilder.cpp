@@ -17,6 +17,7 @@
 #include "workbench/gui/ShapeGraphics.h"
 #include "workbench/gui/TextGraphics.h"
 #include "workbench/render/DrawingStyles.h"
+#include "workbench/render/ImageFrames.h"
 #include "workbench/render/Viewports.h"
 
 namespace wb::gui {
@@ -59,6 +60,12 @@ public:
                 // Only a layout's own viewports show model space (never one met inside it).
                 if (depth == 0)
                     viewport(*seen, toWorld);
+                return;
+            }
+        if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(entity);
+            foreign && (foreign->dxfType() == "IMAGE" || foreign->dxfType() == "WIPEOUT"))
+            if (const std::optional<render::ImageFrame> frame = render::imageFrameOf(m_db, *entity)) {
+                image(*frame, toWorld);
                 return;
             }
         if (addTextGraphics(m_out.graphics, id, *entity, inDefinition, toWorld, m_sources.text))
@@ -131,6 +138,21 @@ private:
     {
         const AcGePoint3d at = db::Access::textPosition(dimension);
         return {at.x, at.y};
+    }
+
+    // An image as its frame; a wipeout as a mask of the background over what lies under it.
+    void image(const render::ImageFrame& frame, const Affine2& toWorld)
+    {
+        std::vector<Vec2> outline;
+        for (const Vec2& p : frame.outline)
+            outline.push_back(toWorld.apply(p));
+        const geom::Shape shape = geom::outline(outline, frame.wipeout);
+        if (frame.wipeout) {
+            m_out.graphics.polylines.push_back({outline, true, true, true});
+            m_out.graphics.shapes.push_back(shape);
+        } else {
+            addShapeGraphics(m_out.graphics, shape);
+        }
     }
 
     // A viewport: its frame (or the entity that clips it, which the layout draws itself), and

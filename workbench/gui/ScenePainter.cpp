@@ -62,6 +62,7 @@ void ScenePainter::paintArea(QPainter& painter, const QRect& area, const Drawing
 
 void ScenePainter::paintStyled(QPainter& painter, const EntityGraphics& g, const DrawingColors& colors)
 {
+    m_background = colors.background;
     if (!g.box)
         return;
     const Counts end{static_cast<std::uint32_t>(g.polylines.size()), static_cast<std::uint32_t>(g.arcs.size()),
@@ -192,7 +193,14 @@ void ScenePainter::paintPolyline(QPainter& painter, const PolylineGraphic& line)
     m_buffer.resize(static_cast<qsizetype>(line.points.size()));
     for (std::size_t i = 0; i < line.points.size(); ++i)
         m_buffer[static_cast<qsizetype>(i)] = m_mapping.toScreen(line.points[i]);
-    if (line.filled) {
+    if (line.masks) {
+        // Highlighting paints no mask over what it highlights.
+        if (m_background.isValid()) {
+            QPainterPath area;
+            area.addPolygon(m_buffer);
+            painter.fillPath(area, m_background);
+        }
+    } else if (line.filled) {
         painter.drawPolygon(m_buffer);
     } else if (line.closed && m_dashes.empty()) {
         const QBrush brush = painter.brush();

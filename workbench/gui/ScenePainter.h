@@ -67,6 +67,7 @@ private:
     const Scene& m_scene;
     QTransform m_toScreen;
     QPolygonF m_buffer;
+    QColor m_background;           // what a wipeout paints
     std::vector<double> m_dashes;  // the pattern in use in pixels; empty: continuous
     render::DashedLine m_dashed;
     std::vector<QLineF> m_hatchLines;

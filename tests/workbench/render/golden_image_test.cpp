@@ -336,6 +336,33 @@ TEST(GoldenImage, LayoutWithViewports)
                     "layout_viewports");
 }
 
+// A wipeout masks the red square drawn before it, not the green line drawn after; an image is
+// its frame, whole on the right, clipped to a triangle (its boundary from the top left pixel)
+// below.
+TEST(GoldenImage, WipeoutAndImageFrames)
+{
+    DxfFixture dxf;
+    dxf.layer("0", 7);
+    dxf.entity({{0, "SOLID"}, {8, "0"}, {62, "1"}, {10, "0"}, {20, "20"}, {11, "20"}, {21, "20"}, {12, "0"}, {22, "40"},
+                {13, "20"}, {23, "40"}});
+    dxf.entity({{0, "WIPEOUT"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbWipeout"}, {90, "0"}, {10, "5"}, {20, "25"},
+                {30, "0"}, {11, "10"}, {21, "0"}, {31, "0"}, {12, "0"}, {22, "10"}, {32, "0"}, {13, "1"}, {23, "1"},
+                {70, "7"}, {280, "1"}, {71, "2"}, {91, "5"}, {14, "-0.5"}, {24, "0.5"}, {14, "0.5"}, {24, "0.5"},
+                {14, "0.5"}, {24, "-0.5"}, {14, "-0.5"}, {24, "-0.5"}, {14, "-0.5"}, {24, "0.5"}});
+    dxf.entity(line("0", 0, 22, 20, 38, {{62, "3"}}));
+    const auto image = [&](const char* x, const char* y, DxfTags clip) {
+        DxfTags tags{{0, "IMAGE"}, {100, "AcDbEntity"}, {8, "0"}, {62, "5"}, {100, "AcDbRasterImage"}, {90, "0"},
+                     {10, x}, {20, y}, {30, "0"}, {11, "0.1"}, {21, "0"}, {31, "0"}, {12, "0"}, {22, "0.1"},
+                     {32, "0"}, {13, "200"}, {23, "100"}};
+        tags.insert(tags.end(), clip.begin(), clip.end());
+        dxf.entity(tags);
+    };
+    image("25", "25", {{280, "0"}});
+    image("25", "5", {{280, "1"}, {71, "2"}, {91, "4"}, {14, "-0.5"}, {24, "-0.5"}, {14, "199.5"}, {24, "-0.5"},
+                      {14, "99.5"}, {24, "99.5"}, {14, "-0.5"}, {24, "-0.5"}});
+    expectLooksLike(renderFixture(dxf, QSize(480, 400), window(-2, 2, 48, 42)), "wipeout_image");
+}
+
 // Lineweights from thin to 2 mm when the drawing shows them: the entity's own, its layer's, and
 // the default for the rest.
 TEST(GoldenImage, Lineweights)
