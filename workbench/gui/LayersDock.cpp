@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -48,6 +49,13 @@ LayersDock::LayersDock(editor::Host& host, std::function<void(const std::string&
     m_table->setObjectName(QStringLiteral("layersTable"));
     m_table->setHorizontalHeaderLabels(
         {tr("Current"), tr("Name"), tr("On"), tr("Frozen"), tr("Locked"), tr("Colour"), tr("Linetype")});
+    // The state columns' titles may be short in a language of long words: each says it in full.
+    const QString tips[] = {tr("The current layer: click a row to make its layer current"), tr("The layer's name"),
+                            tr("On: the layer's objects are drawn"), tr("Frozen: the layer's objects are neither drawn nor selected"),
+                            tr("Locked: the layer's objects are drawn but not changed"), tr("The layer's colour"),
+                            tr("The layer's linetype")};
+    for (int c = 0; c < Columns; ++c)
+        m_table->horizontalHeaderItem(c)->setToolTip(tips[c]);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -65,12 +73,16 @@ LayersDock::LayersDock(editor::Host& host, std::function<void(const std::string&
 void LayersDock::refresh()
 {
     const db::DatabaseImpl& db = wb::db::impl(m_host.drawing());
-    if (m_drawing == &db && m_layersRevision == db.layers().revision() && m_drawingRevision == db.revision())
-        return;
-    m_drawing = &db;
-    m_layersRevision = db.layers().revision();
-    m_drawingRevision = db.revision();
-    rebuild();
+    if (m_drawing != &db || m_layersRevision != db.layers().revision() || m_drawingRevision != db.revision()) {
+        m_fitPending = m_fitPending || m_drawing != &db;
+        m_drawing = &db;
+        m_layersRevision = db.layers().revision();
+        m_drawingRevision = db.revision();
+        rebuild();
+    }
+    // Once the window is laid out: a dock not yet shown has no width to give.
+    if (m_fitPending && isVisible())
+        fitColumns();
 }
 
 void LayersDock::rebuild()
@@ -105,10 +117,21 @@ void LayersDock::rebuild()
         m_table->setCellWidget(row, Linetype, linetypes);
     }
     m_filling = false;
-    // The dock is as wide as every column: no header or layer name cut off behind a scroll bar.
+}
+
+void LayersDock::fitColumns()
+{
+    // As wide as every column, so that no header or layer name hides behind a scroll bar, but
+    // never more than two fifths of the window: the drawing keeps the most room. The user may
+    // still drag the dock's edge.
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (!window)
+        return;
+    m_fitPending = false;
     m_table->resizeColumnsToContents();
-    m_table->setMinimumWidth(m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
-                             m_table->verticalScrollBar()->sizeHint().width());
+    const int wanted = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                       m_table->verticalScrollBar()->sizeHint().width() + 2 * widget()->layout()->contentsMargins().left();
+    window->resizeDocks({this}, {std::min(wanted, window->width() * 2 / 5)}, Qt::Horizontal);
 }
 
 std::string LayersDock::layerOf(int row) const

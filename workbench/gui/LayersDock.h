@@ -32,6 +32,7 @@ public:
 
 private:
     void rebuild();
+    void fitColumns();
     void cellClicked(int row, int column);
     void itemChanged(QTableWidgetItem* item);
     void linetypeChosen(int row, const QString& linetype);
@@ -44,6 +45,7 @@ private:
     QTableWidget* m_table;
     QPushButton* m_new;
     const void* m_drawing = nullptr;
+    bool m_fitPending = false;
     std::uint64_t m_layersRevision = 0;
     std::uint64_t m_drawingRevision = 0;
     bool m_filling = false;

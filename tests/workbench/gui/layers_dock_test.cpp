@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -98,6 +101,29 @@ TEST_F(LayersDockTest, AColourTheCommandWouldRefuseIsNotTypedAndTheCellShowsTheL
     cell("Walls", LayersDock::Colour)->setText(QStringLiteral("0"));
     EXPECT_TRUE(typed.empty());
     EXPECT_EQ(cell("Walls", LayersDock::Colour)->text(), QStringLiteral("white"));
+}
+
+// In the window, the dock opens as wide as its columns, so no header or layer name is cut off,
+// but takes no more than two fifths of the window from the drawing.
+TEST_F(LayersDockTest, OpensAsWideAsItsColumnsUpToTwoFifthsOfTheWindow)
+{
+    for (const int windowWidth : {1600, 700}) {
+        QMainWindow frame;
+        frame.setCentralWidget(new QWidget);
+        frame.resize(windowWidth, 700);
+        auto* docked = new LayersDock(host, [](const std::string&) {}, &frame);
+        frame.addDockWidget(Qt::RightDockWidgetArea, docked);
+        frame.show();
+        QCoreApplication::processEvents();
+        docked->refresh();
+        QCoreApplication::processEvents();
+        const int columns = docked->table().horizontalHeader()->length();
+        EXPECT_LE(docked->width(), windowWidth * 2 / 5 + 1) << windowWidth;
+        if (windowWidth * 2 / 5 > columns + 40)
+            EXPECT_GT(docked->table().viewport()->width(), columns) << "every column in sight";
+        else
+            EXPECT_GE(docked->width(), windowWidth * 2 / 5 - 1) << "as wide as it may be";
+    }
 }
 
 }  // namespace

@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>Current</source>
-        <translation>Текущий</translation>
+        <translation>Тек.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -719,11 +719,11 @@
     </message>
     <message>
         <source>Frozen</source>
-        <translation>Заморожен</translation>
+        <translation>Замор.</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Блокирован</translation>
+        <translation>Блок.</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -736,6 +736,34 @@
     <message>
         <source>New Layer</source>
         <translation>Новый слой</translation>
+    </message>
+    <message>
+        <source>The current layer: click a row to make its layer current</source>
+        <translation>Текущий слой: щелчок по строке делает её слой текущим</translation>
+    </message>
+    <message>
+        <source>The layer&apos;s name</source>
+        <translation>Имя слоя</translation>
+    </message>
+    <message>
+        <source>On: the layer&apos;s objects are drawn</source>
+        <translation>Включён: объекты слоя рисуются</translation>
+    </message>
+    <message>
+        <source>Frozen: the layer&apos;s objects are neither drawn nor selected</source>
+        <translation>Заморожен: объекты слоя не рисуются и не выбираются</translation>
+    </message>
+    <message>
+        <source>Locked: the layer&apos;s objects are drawn but not changed</source>
+        <translation>Блокирован: объекты слоя рисуются, но не изменяются</translation>
+    </message>
+    <message>
+        <source>The layer&apos;s colour</source>
+        <translation>Цвет слоя</translation>
+    </message>
+    <message>
+        <source>The layer&apos;s linetype</source>
+        <translation>Тип линий слоя</translation>
     </message>
 </context>
 <context>
