@@ -18,6 +18,7 @@
 #include "workbench/gui/TextGraphics.h"
 #include "workbench/render/DrawingStyles.h"
 #include "workbench/render/ImageFrames.h"
+#include "workbench/render/MLeaders.h"
 #include "workbench/render/Viewports.h"
 
 namespace wb::gui {
@@ -60,6 +61,12 @@ public:
                 // Only a layout's own viewports show model space (never one met inside it).
                 if (depth == 0)
                     viewport(*seen, toWorld);
+                return;
+            }
+        if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(entity);
+            foreign && foreign->dxfType() == "MULTILEADER")
+            if (const std::optional<render::MLeaderLines> leader = render::mleaderOf(m_db, *entity)) {
+                mleader(*leader, toWorld);
                 return;
             }
         if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(entity);
@@ -138,6 +145,25 @@ private:
     {
         const AcGePoint3d at = db::Access::textPosition(dimension);
         return {at.x, at.y};
+    }
+
+    // A multileader's lines, each with a closed filled arrowhead at its start.
+    void mleader(const render::MLeaderLines& leader, const Affine2& toWorld)
+    {
+        for (const std::vector<Vec2>& line : leader.lines) {
+            std::vector<Vec2> placed;
+            for (const Vec2& p : line)
+                placed.push_back(toWorld.apply(p));
+            addShapeGraphics(m_out.graphics, geom::Shape{geom::polylineCurves(placed, {}, false), false});
+            const Vec2 along = line[1] - line[0];
+            const double length = geom::length(along);
+            if (leader.arrowSize <= 0.0 || length <= 0.0)
+                continue;
+            const Vec2 back = line[0] + along * (leader.arrowSize / length);
+            const Vec2 side = geom::perpendicular(along) * (leader.arrowSize / 6.0 / length);
+            m_out.graphics.polylines.push_back(
+                {{toWorld.apply(line[0]), toWorld.apply(back + side), toWorld.apply(back - side)}, true, true});
+        }
     }
 
     // An image as its frame; a wipeout as a mask of the background over what lies under it.

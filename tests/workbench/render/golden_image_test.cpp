@@ -381,8 +381,8 @@ TEST(GoldenImage, Lineweights)
 }
 
 // Drawings of the shared corpus, read by our DXF loader: justification marks, Cyrillic tables
-// in Windows-1251, and the text cell of a drawing with TrueType styles, bold, italic, colour and
-// special characters.
+// in Windows-1251, the text cell of a drawing with TrueType styles, bold, italic, colour and
+// special characters, and a multileader's lines with their arrowheads and doglegs.
 struct CorpusDrawing {
     const char* file;
     const char* name;
@@ -406,7 +406,8 @@ TEST_P(CorpusGoldenImage, LooksAsReviewed)
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusGoldenImage,
                          testing::Values(CorpusDrawing{"ezdxf/text_alignments.dxf", "text_alignments", std::nullopt},
                                          CorpusDrawing{"zcad/_spds.dxf", "spds", std::nullopt},
-                                         CorpusDrawing{"qcad/entities.dxf", "entities_text", window(465, 880, 600, 1005)}),
+                                         CorpusDrawing{"qcad/entities.dxf", "entities_text", window(465, 880, 600, 1005)},
+                                         CorpusDrawing{"ezdxf/uncommon.dxf", "mleader", window(83, 53.5, 89, 58)}),
                          [](const testing::TestParamInfo<CorpusDrawing>& info) { return std::string(info.param.name); });
 
 }  // namespace
