@@ -31,6 +31,7 @@ std::vector<VariableDefinition> hostVariables()
         // Running object snaps: endpoints, centres and intersections, as a new user finds them.
         {"OSMODE", VarType::Integer, false, false, 37, 0, 32767, {}},
         {"OFFSETDIST", VarType::Real, false, false, -1.0, 0, 0, {}},
+        {"OFFSETERASE", VarType::Integer, false, false, 0, 0, 1, {}},
         {"ORTHOMODE", VarType::Integer, true, false, 0, 0, 1, {}},
         {"PICKBOX", VarType::Integer, false, false, 3, 0, 50, {}},
         {"PLINEWID", VarType::Real, false, false, 0.0, 0, 0, {}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "graphics_fixture.h"
@@ -80,6 +81,16 @@ protected:
         polyline->raw().vertices = std::move(vertices);
         polyline->raw().flags = closed ? 1 : 0;
         return addEntity(modelSpace(), polyline);
+    }
+    void clearSpace()
+    {
+        for (AcDbObjectId id : wb::db::impl(drawing()).entitiesOf(modelSpace())) {
+            AcDbEntity* entity = nullptr;
+            if (acdbOpenAcDbEntity(entity, id, AcDb::kForWrite) == Acad::eOk) {
+                entity->erase();
+                entity->close();
+            }
+        }
     }
     // Runs the command and expects the listing; then that U brings back the listing before it.
     void expectCommand(const std::string& command, const std::deque<std::string>& answers, const Listing& after)
@@ -169,6 +180,149 @@ TEST_F(ModifyCommandsTest, ExplodeSaysWhatItCannotTakeApart)
     EXPECT_NE(transcript.find("1 was not able to be exploded."), std::string::npos);
     EXPECT_NE(transcript.find("1 block reference not exploded: CIRCLE in the block cannot follow its scales."),
               std::string::npos);
+}
+
+TEST_F(ModifyCommandsTest, OffsetCopiesLinesArcsCirclesAndPolylinesToTheSideShown)
+{
+    struct Case {
+        std::function<void()> source;
+        std::deque<std::string> answers;
+        Listing after;
+    };
+    const auto line = [this] { addLine(modelSpace(), {0, 0, 0}, {10, 0, 0}); };
+    const auto circle = [this] { addEntity(modelSpace(), new AcDbCircle({0, 0, 0}, 5)); };
+    const auto arc = [this] { addEntity(modelSpace(), new AcDbArc({0, 0, 0}, 5, 0, 3.14159265358979323846 / 2)); };
+    const auto square = [this] {
+        addPolyline({{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 0}}}, true);
+    };
+    const auto corner = [this] { addPolyline({{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}}); };
+    const Case cases[] = {
+        {line, {"2", "5,0", "5,1", ""}, {"LINE 0,0 10,0", "LINE 0,2 10,2"}},
+        {line, {"T", "5,0", "3,-4", ""}, {"LINE 0,0 10,0", "LINE 0,-4 10,-4"}},
+        {line, {"0,0", "0,3", "5,0", "5,-1", ""}, {"LINE 0,0 10,0", "LINE 0,-3 10,-3"}},  // distance by two points
+        {line, {"E", "Y", "2", "5,0", "5,1", ""}, {"LINE 0,2 10,2"}},
+        {line, {"2", "5,0", "5,1", "U", ""}, {"LINE 0,0 10,0"}},
+        {circle, {"1", "5,0", "0,0", ""}, {"CIRCLE 0,0 r5", "CIRCLE 0,0 r4"}},
+        {circle, {"6", "5,0", "1,0", ""}, {"CIRCLE 0,0 r5"}},  // nothing left inside
+        {arc, {"1", "3.535534,3.535534", "10,10", ""}, {"ARC 0,0 r5 0-90", "ARC 0,0 r6 0-90"}},
+        {square, {"1", "5,0", "5,-5", ""}, {"CLOSED 0,0 10,0 10,10 0,10", "CLOSED -1,-1 11,-1 11,11 -1,11"}},
+        {corner, {"1", "5,0", "5,1", ""}, {"PLINE 0,0 10,0 10,10", "PLINE 0,1 9,1 9,10"}},
+        {corner, {"1", "5,0", "5,-1", ""}, {"PLINE 0,0 10,0 10,10", "PLINE 0,-1 11,-1 11,10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers[0] + " " + c.answers[1] + " " + c.answers[2]);
+        host.variables().put("OFFSETERASE", 0);
+        clearSpace();
+        c.source();
+        expectCommand("OFFSET", c.answers, c.after);
+    }
+    EXPECT_NE(transcript.find("Cannot offset that object at that distance."), std::string::npos);
+    EXPECT_NE(transcript.find("Specify offset distance or [Through/Erase] <1.0000>: "), std::string::npos)
+        << "OFFSETDIST keeps the last distance";
+}
+
+TEST_F(ModifyCommandsTest, TrimCutsBackToTheEdgesEitherSideOfThePick)
+{
+    struct Case {
+        std::deque<std::string> answers;
+        Listing after;
+    };
+    const Listing edges = {"LINE 3,-5 3,5", "LINE 7,-5 7,5"};
+    const Case cases[] = {
+        {{"", "5,0", ""}, {"LINE 0,0 3,0", "LINE 3,-5 3,5", "LINE 7,-5 7,5", "LINE 7,0 10,0"}},
+        {{"", "1,0", ""}, {"LINE 3,0 10,0", "LINE 3,-5 3,5", "LINE 7,-5 7,5"}},
+        {{"3,3", "", "9,0", ""}, {"LINE 0,0 3,0", "LINE 3,-5 3,5", "LINE 7,-5 7,5"}},  // one edge chosen
+        {{"", "5,0", "U", ""}, {"LINE 0,0 10,0", "LINE 3,-5 3,5", "LINE 7,-5 7,5"}},
+        {{"", "e", "5,0", "", ""}, {"LINE 3,-5 3,5", "LINE 7,-5 7,5"}},
+        {{"", "3,4", ""}, {"LINE 0,0 10,0", "LINE 3,-5 3,0", "LINE 7,-5 7,5"}},  // an edge is trimmed too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers[0] + " " + c.answers[1]);
+        clearSpace();
+        addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
+        addLine(modelSpace(), {3, -5, 0}, {3, 5, 0});
+        addLine(modelSpace(), {7, -5, 0}, {7, 5, 0});
+        expectCommand("TRIM", c.answers, c.after);
+    }
+}
+
+TEST_F(ModifyCommandsTest, TrimMakesAnArcOfACircleAndCutsPolylines)
+{
+    addEntity(modelSpace(), new AcDbCircle({20, 0, 0}, 2));
+    addLine(modelSpace(), {17, 0, 0}, {23, 0, 0});
+    expectCommand("TRIM", {"", "20,2", ""}, {"LINE 17,0 23,0", "ARC 20,0 r2 180-0"});
+
+    clearSpace();
+    addPolyline({{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}});
+    addLine(modelSpace(), {-5, 5, 0}, {15, 5, 0});
+    expectCommand("TRIM", {"", "10,8", ""}, {"PLINE 0,0 10,0 10,5", "LINE -5,5 15,5"});
+    expectCommand("TRIM", {"", "5,0", ""}, {"PLINE 10,5 10,10", "LINE -5,5 15,5"});
+
+    clearSpace();
+    addLine(modelSpace(), {0, 0, 0}, {10, 0, 0});
+    type("TRIM", {"", "5,0", ""});
+    EXPECT_EQ(listing(), (Listing{"LINE 0,0 10,0"}));
+    EXPECT_NE(transcript.find("Object does not intersect an edge."), std::string::npos);
+}
+
+TEST_F(ModifyCommandsTest, ExtendTakesTheNearerEndToTheFirstEdge)
+{
+    struct Case {
+        std::function<void()> source;
+        std::deque<std::string> answers;
+        Listing after;
+    };
+    const auto line = [this] { addLine(modelSpace(), {0, 0, 0}, {5, 0, 0}); };
+    const auto polyline = [this] { addPolyline({{{0, 0, 0}}, {{5, 0, 0}}}); };
+    const auto arc = [this] { addEntity(modelSpace(), new AcDbArc({0, 0, 0}, 5, 0, 3.14159265358979323846 / 2)); };
+    const Case cases[] = {
+        {line, {"", "4,0", ""}, {"LINE 0,0 10,0", "LINE 10,-5 10,5"}},
+        {line, {"", "1,0", ""}, {"LINE 0,0 5,0", "LINE 10,-5 10,5"}},  // no edge behind the start
+        {polyline, {"", "4,0", ""}, {"PLINE 0,0 10,0", "LINE 10,-5 10,5"}},
+        {arc, {"", "0.868241,4.924039", ""}, {"ARC 0,0 r5 0-126.869898", "LINE -3,-10 -3,10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers[1]);
+        clearSpace();
+        c.source();
+        if (&c == &cases[3])
+            addLine(modelSpace(), {-3, -10, 0}, {-3, 10, 0});
+        else
+            addLine(modelSpace(), {10, -5, 0}, {10, 5, 0});
+        expectCommand("EXTEND", c.answers, c.after);
+    }
+    EXPECT_NE(transcript.find("No edge in that direction."), std::string::npos);
+}
+
+TEST_F(ModifyCommandsTest, FilletMeetsTwoLinesAtACornerOrJoinsThemByAnArc)
+{
+    struct Case {
+        AcGePoint3d a0, a1, b0, b1;
+        std::deque<std::string> answers;
+        Listing after;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {8, 0, 0}, {10, 2, 0}, {10, 10, 0}, {"4,0", "10,6"}, {"LINE 0,0 10,0", "LINE 10,0 10,10"}, nullptr},
+        {{0, 0, 0}, {10, 0, 0}, {5, -5, 0}, {5, 5, 0}, {"2,0", "5,3"}, {"LINE 0,0 5,0", "LINE 5,0 5,5"}, nullptr},
+        {{0, 0, 0}, {8, 0, 0}, {10, 2, 0}, {10, 10, 0}, {"R", "2", "4,0", "10,6"},
+         {"LINE 0,0 8,0", "LINE 10,2 10,10", "ARC 8,2 r2 270-0"}, nullptr},
+        {{0, 0, 0}, {10, 0, 0}, {0, 5, 0}, {10, 5, 0}, {"5,0", "5,5"}, {"LINE 0,0 10,0", "LINE 0,5 10,5"}, "Lines are parallel."},
+        {{0, 0, 0}, {8, 0, 0}, {10, 2, 0}, {10, 10, 0}, {"R", "20", "4,0", "10,6"},
+         {"LINE 0,0 8,0", "LINE 10,2 10,10"}, "Radius is too large."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers.back());
+        host.variables().put("FILLETRAD", 0.0);
+        clearSpace();
+        transcript.clear();
+        addLine(modelSpace(), c.a0, c.a1);
+        addLine(modelSpace(), c.b0, c.b1);
+        expectCommand("FILLET", c.answers, c.after);
+        if (c.said) {
+            EXPECT_NE(transcript.find(c.said), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ void registerDrawingCommands(Host& host)
     builtins.add({"SCALE", [h] { scaleCommand(*h); }, true, true});
     builtins.add({"MIRROR", [h] { mirrorCommand(*h); }, true, true});
     builtins.add({"EXPLODE", [h] { explodeCommand(*h); }, true, true});
+    builtins.add({"OFFSET", [h] { offsetCommand(*h); }, true, false});
+    builtins.add({"TRIM", [h] { trimCommand(*h); }, true, false});
+    builtins.add({"EXTEND", [h] { extendCommand(*h); }, true, false});
+    builtins.add({"FILLET", [h] { filletCommand(*h); }, true, false});
     builtins.add({"CIRCLE", [h] { circleCommand(*h); }, true, false});
     builtins.add({"ARC", [h] { arcCommand(*h); }, true, false});
     builtins.add({"PLINE", [h] { plineCommand(*h); }, true, false});

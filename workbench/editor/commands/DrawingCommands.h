@@ -1,6 +1,6 @@
 // The basic drawing commands of the host, enough to make a drawing by hand: LINE, CIRCLE, ARC,
-// POINT, RECTANG, TEXT (single line), ERASE, MOVE, COPY, ROTATE, SCALE, MIRROR, CHPROP, MATCHPROP,
-// STYLE, LAYER and OSNAP.
+// POINT, RECTANG, PLINE, TEXT (single line), ERASE, MOVE, COPY, ROTATE, SCALE, MIRROR, EXPLODE,
+// OFFSET, TRIM, EXTEND, FILLET, CHPROP, MATCHPROP, STYLE, LAYER and OSNAP.
 // They work in the current space and the current UCS, answer from the command line like every
 // other command, and each runs in its own undo group.
 #pragma once
@@ -25,6 +25,10 @@ void pointCommand(Host& host);
 void rectangCommand(Host& host);
 void plineCommand(Host& host);
 void explodeCommand(Host& host);
+void offsetCommand(Host& host);
+void trimCommand(Host& host);
+void extendCommand(Host& host);
+void filletCommand(Host& host);
 void chpropCommand(Host& host);
 void matchpropCommand(Host& host);
 void styleCommand(Host& host);
