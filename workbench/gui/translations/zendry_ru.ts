@@ -649,6 +649,154 @@
         <translation>к %1</translation>
     </message>
     <message>
+        <source>Specify start point: %1</source>
+        <translation>Начальная точка: %1</translation>
+    </message>
+    <message>
+        <source>Current line-width is %1</source>
+        <translation>Текущая ширина линии: %1</translation>
+    </message>
+    <message>
+        <source>Specify next point or [Arc/Close/Halfwidth/Length/Undo/Width]: %1</source>
+        <translation>Следующая точка или [Arc/Close/Halfwidth/Length/Undo/Width]: %1</translation>
+    </message>
+    <message>
+        <source>Specify next point or [Arc/Halfwidth/Length/Undo/Width]: %1</source>
+        <translation>Следующая точка или [Arc/Halfwidth/Length/Undo/Width]: %1</translation>
+    </message>
+    <message>
+        <source>Specify endpoint of arc or [Angle/CLose/Direction/Halfwidth/Line/Second pt/Undo/Width]: %1</source>
+        <translation>Конечная точка дуги или [Angle/CLose/Direction/Halfwidth/Line/Second pt/Undo/Width]: %1</translation>
+    </message>
+    <message>
+        <source>Specify endpoint of arc or [Angle/Direction/Halfwidth/Line/Second pt/Undo/Width]: %1</source>
+        <translation>Конечная точка дуги или [Angle/Direction/Halfwidth/Line/Second pt/Undo/Width]: %1</translation>
+    </message>
+    <message>
+        <source>Specify endpoint of arc: %1</source>
+        <translation>Конечная точка дуги: %1</translation>
+    </message>
+    <message>
+        <source>Specify endpoint of the arc: %1</source>
+        <translation>Конечная точка дуги: %1</translation>
+    </message>
+    <message>
+        <source>Specify second point on arc: %1</source>
+        <translation>Вторая точка дуги: %1</translation>
+    </message>
+    <message>
+        <source>Specify included angle: %1</source>
+        <translation>Центральный угол: %1</translation>
+    </message>
+    <message>
+        <source>Specify length of line: %1</source>
+        <translation>Длина отрезка: %1</translation>
+    </message>
+    <message>
+        <source>Specify the tangent direction for the start point of arc: %1</source>
+        <translation>Направление касательной в начальной точке дуги: %1</translation>
+    </message>
+    <message>
+        <source>Specify starting width &lt;%1&gt;: %2</source>
+        <translation>Начальная ширина &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Specify ending width &lt;%1&gt;: %2</source>
+        <translation>Конечная ширина &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Specify starting half-width &lt;%1&gt;: %2</source>
+        <translation>Начальная полуширина &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Specify ending half-width &lt;%1&gt;: %2</source>
+        <translation>Конечная полуширина &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>The end point lies behind the start on its tangent: no arc joins them.</source>
+        <translation>Конечная точка лежит позади начальной на касательной: дуга их не соединит.</translation>
+    </message>
+    <message>
+        <source>The included angle must lie between -360 and 360 degrees, not 0.</source>
+        <translation>Центральный угол должен быть от -360 до 360 градусов и не равен 0.</translation>
+    </message>
+    <message>
+        <source>Enter property to change [Color/LAyer/LType/LWeight]: %1</source>
+        <translation>Изменяемое свойство [Color/LAyer/LType/LWeight]: %1</translation>
+    </message>
+    <message>
+        <source>Enter new color &lt;%1&gt;: %2</source>
+        <translation>Новый цвет &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Enter new color: %1</source>
+        <translation>Новый цвет: %1</translation>
+    </message>
+    <message>
+        <source>Enter new layer name &lt;%1&gt;: %2</source>
+        <translation>Имя нового слоя &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Enter new layer name: %1</source>
+        <translation>Имя нового слоя: %1</translation>
+    </message>
+    <message>
+        <source>Enter new linetype name &lt;%1&gt;: %2</source>
+        <translation>Имя нового типа линий &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Enter new linetype name: %1</source>
+        <translation>Имя нового типа линий: %1</translation>
+    </message>
+    <message>
+        <source>Enter new lineweight &lt;%1&gt;: %2</source>
+        <translation>Новый вес линий &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Enter new lineweight: %1</source>
+        <translation>Новый вес линий: %1</translation>
+    </message>
+    <message>
+        <source>Requires an integer between 1 and 255, BYLAYER, BYBLOCK or a color name.</source>
+        <translation>Требуется целое число от 1 до 255, BYLAYER, BYBLOCK или имя цвета.</translation>
+    </message>
+    <message>
+        <source>Requires ByLayer, ByBlock, Default or a lineweight from 0 to 2.11 mm.</source>
+        <translation>Требуется ByLayer, ByBlock, Default или вес линий от 0 до 2.11 мм.</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed.</source>
+        <translation>Не удалось изменить: %1.</translation>
+    </message>
+    <message>
+        <source>Current active settings:  Color Layer Ltype Lineweight Text</source>
+        <translation>Текущие активные настройки:  Цвет Слой Тип линий Вес линий Текст</translation>
+    </message>
+    <message>
+        <source>Select source object: %1</source>
+        <translation>Выберите исходный объект: %1</translation>
+    </message>
+    <message>
+        <source>Select destination object(s): %1</source>
+        <translation>Выберите целевые объекты: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not able to be exploded.</source>
+        <translation>Не удалось расчленить: %1.</translation>
+    </message>
+    <message>
+        <source>%1 were not able to be exploded.</source>
+        <translation>Не удалось расчленить: %1.</translation>
+    </message>
+    <message>
+        <source>%1 block reference not exploded: %2 in the block cannot follow its scales.</source>
+        <translation>Не расчленено вхождение блока: %1; %2 в блоке не может следовать его масштабам.</translation>
+    </message>
+    <message>
+        <source>%1 block references not exploded: %2 in the block cannot follow its scales.</source>
+        <translation>Не расчленено вхождений блока: %1; %2 в блоке не может следовать их масштабам.</translation>
+    </message>
+    <message>
         <source>%1 unloaded.</source>
         <translation>%1 выгружен.</translation>
     </message>
