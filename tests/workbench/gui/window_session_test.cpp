@@ -3,6 +3,7 @@
 // with a screenshot of the whole screen under BUILD/gui-screenshots/.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -27,7 +28,13 @@
 #include <QToolBar>
 #include <QTimer>
 #include <QWheelEvent>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/dbents.h"
 #include "workbench/db/Access.h"
@@ -40,6 +47,7 @@
 #include "workbench/gui/CommandLineWidget.h"
 #include "workbench/gui/DrawingView.h"
 #include "workbench/editor/MainWindow.h"
+#include "workbench/gui/Autosave.h"
 #include "workbench/gui/Scene.h"
 #include "workbench/gui/StatusBar.h"
 #include "workbench/gui/WorkbenchWindow.h"
@@ -598,6 +606,74 @@ TEST_F(WindowSession, OpeningALargeDrawingShowsItsProgressAndTheWindowKeepsWorki
          }},
     });
     QFile::remove(path);
+}
+
+// A crash left two automatic saves: the window asks about each, the newer first; the one
+// discarded is gone, the one opened shows as the drawing it is a copy of, changed and unsaved,
+// and a clean exit removes it.
+TEST_F(WindowSession, AnAutomaticSaveACrashLeftIsOfferedThenDiscardedOrOpened)
+{
+    const QString cache = QDir::temp().filePath(QStringLiteral("zendry-window-cache-%1").arg(QCoreApplication::applicationPid()));
+    QDir(cache).removeRecursively();
+    qputenv("XDG_CACHE_HOME", cache.toUtf8());
+    const QString folder = wb::gui::Autosave::folder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    // A copy of `lines` lines, saved `minutesAgo`, of the drawing `drawing`.
+    const auto leave = [&](const QString& base, int lines, const QString& drawing, int minutesAgo) {
+        QByteArray dxf = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1018\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+        for (int i = 0; i < lines; ++i)
+            dxf += QStringLiteral("0\nLINE\n5\n%1\n8\n0\n10\n%2\n20\n0\n11\n%3\n21\n10\n").arg(i + 0x100, 0, 16).arg(i * 20).arg(i * 20 + 10).toLatin1();
+        dxf += "0\nENDSEC\n0\nEOF\n";
+        const std::string copy = (folder + "/" + base + ".dxf").toStdString();
+        std::ofstream(copy, std::ios::binary) << dxf.toStdString();
+        std::filesystem::last_write_time(copy, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(minutesAgo));
+        QFile info(folder + "/" + base + ".txt");
+        ASSERT_TRUE(info.open(QIODevice::WriteOnly));
+        info.write(drawing.toUtf8() + "\n");
+    };
+    const QString newer = QStringLiteral("plan-%1").arg(ended), older = QStringLiteral("site-%1").arg(ended);
+    leave(newer, 3, QStringLiteral("/drawings/plan.dxf"), 2);
+    leave(older, 5, QStringLiteral("/drawings/site.dxf"), 30);
+
+    std::optional<wb::gui::LeftBehindCopy> recovered;
+    const auto question = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+    const auto answer = [&](const char* drawing, const char* button, const char* shot) {
+        screenshot(shot);
+        QMessageBox* box = question();
+        EXPECT_NE(box->text().indexOf(QLatin1String(drawing)), -1) << box->text().toStdString();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QLatin1String(button))
+                b->click();
+    };
+    run({
+        {"offered", [&] { return atCommandPrompt(); },
+         [&] {
+             recovered = wb::gui::offerRecovery(
+                 [&](const wb::gui::LeftBehindCopy& copy) { return wb::gui::askToOpenCopy(frame, copy); });
+             if (recovered)
+                 window->openRecovered(*recovered);
+         }},
+        {"the newer: discard", [&] { return question() != nullptr; }, [&] { answer("plan.dxf", "Discard", "50-recover-discard"); }},
+        {"the older: open", [&] { return question() && question()->text().contains(QLatin1String("site.dxf")); },
+         [&] { answer("site.dxf", "Open", "51-recover-open"); }},
+        {"opened", [&] { return atCommandPrompt() && window->scene().liveCount() == 5; },
+         [&] {
+             screenshot("52-recovered");
+             EXPECT_TRUE(frame->windowTitle().startsWith(QStringLiteral("site.dxf")));
+             EXPECT_TRUE(frame->isWindowModified()) << "the drawing's file does not hold it yet";
+         }},
+    });
+    ASSERT_TRUE(recovered);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/" + newer + ".dxf"));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/" + older + ".dxf")) << "kept while the window holds it unsaved";
+    window.reset();
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::Files)) << "a clean exit leaves nothing to recover";
+    qunsetenv("XDG_CACHE_HOME");
+    QDir(cache).removeRecursively();
 }
 
 }  // namespace
