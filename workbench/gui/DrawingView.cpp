@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -62,10 +63,12 @@ void DrawingView::setColors(const DrawingColors& colors)
 
 void DrawingView::setView(Vec2 center, double height)
 {
+    const double shownHeight = height > 0.0 && std::isfinite(height) ? height : m_height;
+    if (center.x == m_center.x && center.y == m_center.y && shownHeight == m_height)
+        return;
     m_center = center;
-    if (height > 0.0 && std::isfinite(height))
-        m_height = height;
-    update();
+    m_height = shownHeight;
+    invalidate(rect());
 }
 
 double DrawingView::scale() const { return std::max(1, height()) / m_height; }
@@ -98,7 +101,19 @@ void DrawingView::zoomAt(QPointF screen, double factor)
 void DrawingView::redrawAll()
 {
     m_imageMapping.reset();
-    update();
+    invalidate(rect());
+}
+
+void DrawingView::invalidate(const QRect& area)
+{
+    m_unpainted += area;
+    update(area);
+}
+
+void DrawingView::paintNow()
+{
+    if (!m_unpainted.isEmpty())
+        repaint(m_unpainted);
 }
 
 void DrawingView::redrawBoxes(const std::vector<Box>& world)
@@ -117,18 +132,22 @@ void DrawingView::redrawBoxes(const std::vector<Box>& world)
             continue;
         drawImageArea(area);
         const qreal ratio = devicePixelRatioF();
-        update(QRectF(area.topLeft() / ratio, area.size() / ratio).toAlignedRect());
+        invalidate(QRectF(area.topLeft() / ratio, area.size() / ratio).toAlignedRect());
     }
 }
 
 void DrawingView::setHighlighted(std::vector<AcDbObjectId> ids)
 {
+    if (ids == m_highlighted)
+        return;
     m_highlighted = std::move(ids);
-    update();
+    invalidate(rect());
 }
 
 void DrawingView::setPickBox(int halfPixels, bool shown)
 {
+    if (std::max(0, halfPixels) == m_pickBox && shown == m_pickBoxShown)
+        return;
     m_pickBox = std::max(0, halfPixels);
     m_pickBoxShown = shown;
     update();
@@ -196,8 +215,9 @@ void DrawingView::bringImageUpToDate()
         drawImageArea(QRect(0, h + shift.y(), w, -shift.y()));
 }
 
-void DrawingView::paintEvent(QPaintEvent*)
+void DrawingView::paintEvent(QPaintEvent* event)
 {
+    m_unpainted -= event->region();
     bringImageUpToDate();
     QPainter painter(this);
     m_image.setDevicePixelRatio(devicePixelRatioF());

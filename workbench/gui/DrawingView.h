@@ -6,6 +6,7 @@
 // the prompt that waits (see GuiInputSource).
 #pragma once
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -50,12 +51,20 @@ public:
     // Redraws the whole image, or only the parts of it that show these world boxes.
     void redrawAll();
     void redrawBoxes(const std::vector<Box>& world);
+    // Puts on the screen now what changed since the last paint, and nothing else: the host's
+    // "update the display" while a command holds the event loop.
+    void paintNow();
 
     void setHighlighted(std::vector<AcDbObjectId> ids);
     const std::vector<AcDbObjectId>& highlighted() const { return m_highlighted; }
     void setRubberBandBase(std::optional<Vec2> base) { m_base = base; update(); }
     std::optional<Vec2> rubberBandBase() const { return m_base; }
-    void setOrtho(bool on) { m_ortho = on; update(); }
+    void setOrtho(bool on)
+    {
+        if (m_ortho != on)
+            update();
+        m_ortho = on;
+    }
     void setPickBox(int halfPixels, bool shown);
     void setSelectionWindowStart(std::optional<Vec2> corner) { m_windowStart = corner; update(); }
 
@@ -89,6 +98,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The part of the widget to paint again, also by the next paintNow().
+    void invalidate(const QRect& area);
     void bringImageUpToDate();
     void drawImageArea(const QRect& area);
     void paintOverlays(QPainter& painter);
@@ -104,6 +115,7 @@ private:
 
     QImage m_image;
     std::optional<ViewMapping> m_imageMapping;  // what the image shows; none: draw it again
+    QRegion m_unpainted;                        // changed since the last paint
 
     std::vector<AcDbObjectId> m_highlighted;
     std::optional<Vec2> m_base;

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "host/dbmain.h"
+#include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/SymbolName.h"
 #include "workbench/editor/Host.h"
@@ -85,14 +87,37 @@ void LayersDock::refresh()
         fitColumns();
 }
 
+void LayersDock::entitiesChanged(const std::vector<AcDbObjectId>& changed)
+{
+    const db::DatabaseImpl& db = wb::db::impl(m_host.drawing());
+    if (m_drawing != &db || m_layersRevision != db.layers().revision() || currentLayer() != m_current)
+        return;
+    const auto shown = [&](const std::string& layer) {
+        return std::any_of(m_shown.begin(), m_shown.end(),
+                           [&](const std::string& name) { return db::sameSymbolName(name, layer); });
+    };
+    for (AcDbObjectId id : changed) {
+        const auto* entity = AcDbEntity::cast(db.peek(id));
+        // An erased entity may have been the last on its layer.
+        if (entity && (db.isErased(id) || !shown(db::Access::layer(*entity))))
+            return;
+    }
+    m_drawingRevision = db.revision();
+}
+
+std::string LayersDock::currentLayer() const
+{
+    const std::optional<editor::VarValue> clayer = m_host.variables().get("CLAYER");
+    return clayer && std::holds_alternative<std::string>(*clayer) ? std::get<std::string>(*clayer) : std::string("0");
+}
+
 void LayersDock::rebuild()
 {
     const db::DatabaseImpl& db = wb::db::impl(m_host.drawing());
-    const std::optional<editor::VarValue> clayer = m_host.variables().get("CLAYER");
-    const std::string current = clayer && std::holds_alternative<std::string>(*clayer)
-                                    ? std::get<std::string>(*clayer)
-                                    : std::string("0");
+    const std::string current = currentLayer();
     const std::vector<std::string> names = editor::knownLayers(db);
+    m_shown = names;
+    m_current = current;
     m_filling = true;
     const QSignalBlocker quiet(m_table);
     m_table->setRowCount(static_cast<int>(names.size()));

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "host/dbid.h"
 
 class QTableWidget;
 class QTableWidgetItem;
@@ -27,12 +30,17 @@ public:
 
     // Shows the drawing's layers again when they changed (or the drawing did).
     void refresh();
+    // Only these entities changed since the last refresh: when each is on a layer the dock shows
+    // already, there is nothing to show again (so a keystroke written into a text costs nothing
+    // here, however large the drawing).
+    void entitiesChanged(const std::vector<AcDbObjectId>& changed);
     QTableWidget& table() { return *m_table; }
     QPushButton& newButton() { return *m_new; }
 
 private:
     void rebuild();
     void fitColumns();
+    std::string currentLayer() const;
     void cellClicked(int row, int column);
     void itemChanged(QTableWidgetItem* item);
     void linetypeChosen(int row, const QString& linetype);
@@ -48,6 +56,8 @@ private:
     bool m_fitPending = false;
     std::uint64_t m_layersRevision = 0;
     std::uint64_t m_drawingRevision = 0;
+    std::vector<std::string> m_shown;  // the layers' names, row by row
+    std::string m_current;             // CLAYER as shown
     bool m_filling = false;
 };
 

@@ -177,9 +177,11 @@ void WorkbenchWindow::hookHost()
         m_commandLine->appendTranscript(
             HostTexts::translate(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
     });
+    // A command that changes the drawing asks for it on the screen at once (the add-on after each
+    // key it writes into a text): only what changed is painted, and nothing when nothing did.
     m_host.display().setRepaint([this] {
         refresh();
-        m_view->repaint();
+        m_view->paintNow();
     });
     m_input.setPromptObserver([this](const editor::Prompt* prompt) { promptChanged(prompt); });
     // Fonts are looked up as the view paints: they are named once the paint is over.
@@ -264,6 +266,8 @@ void WorkbenchWindow::refresh()
     if (newDrawing || m_scene.space() != spaceBefore)
         m_tabs->showDrawing(wb::db::impl(m_host.drawing()), m_scene.space());
     m_menus->refreshApplicationMenus();
+    if (!change.everything && !change.changed.empty())
+        m_layers->entitiesChanged(change.changed);
     m_layers->refresh();
     m_properties->refresh();
     showTitle();

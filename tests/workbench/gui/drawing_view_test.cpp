@@ -4,7 +4,9 @@
 // pixel differently next to that border: a handful of such pixels is all that may differ.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <cmath>
 #include <random>
 
@@ -97,6 +99,45 @@ TEST_F(DrawingViewTest, FlushedChangesRedrawnInPlaceEqualADrawingAfresh)
     const int differing = differingPixels(updated, view({200, 200})->snapshot());
     EXPECT_GE(differing, 0);
     EXPECT_LE(differing, CLIPPED_LINE_STEPS);
+}
+
+// The host's "update the display" paints at once what changed and only that: a flushed line's
+// boxes, not the whole view; with nothing changed since, nothing.
+TEST_F(DrawingViewTest, PaintingNowPaintsOnlyWhatChanged)
+{
+    auto v = view({200, 200});
+    v->show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    struct PaintWatch : QObject {
+        std::vector<QRegion> painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted.push_back(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+    } watch;
+    v->installEventFilter(&watch);
+
+    const AcDbObjectId moved = lines[10];
+    const QRect before = v->screenMapping().boxToScreen(*scene.find(moved)->graphics.box).toAlignedRect();
+    AcDbLine::cast(wb::db::impl(drawing()).stubOf(moved)->object.get())->raw().end.x += 5.0;
+    wb::db::impl(drawing()).noteModified(moved);
+    v->redrawBoxes(scene.update(drawing(), wb::db::impl(drawing()).takeModified()));
+    const QRect after = v->screenMapping().boxToScreen(*scene.find(moved)->graphics.box).toAlignedRect();
+    v->paintNow();
+    ASSERT_EQ(watch.painted.size(), 1u) << "painted at once, once";
+    EXPECT_TRUE(watch.painted[0].contains(before.intersected(v->rect())));
+    EXPECT_TRUE(watch.painted[0].contains(after.intersected(v->rect())));
+    const QRect bounds = watch.painted[0].boundingRect();
+    EXPECT_LT(bounds.width() * bounds.height(), v->width() * v->height() / 4) << "not the whole view";
+
+    v->setHighlighted({});
+    v->setView(v->viewCenter(), v->viewHeight());
+    v->paintNow();
+    EXPECT_EQ(watch.painted.size(), 1u) << "nothing changed, nothing painted";
+    v->removeEventFilter(&watch);
 }
 
 TEST_F(DrawingViewTest, ZoomAtTheCursorKeepsThePointUnderIt)

@@ -59,6 +59,25 @@ TEST_F(LayersDockTest, ShowsTheLayersTheDrawingKnowsWithTheirState)
     EXPECT_EQ(linetype->currentText(), QStringLiteral("Continuous"));
 }
 
+// A changed entity on a layer the dock shows costs no new table; one on a layer it does not
+// show yet brings the table up to date.
+TEST_F(LayersDockTest, ChangedEntitiesShowTheirLayersWithoutRebuildingForKnownOnes)
+{
+    QTableWidgetItem* const wallsName = cell("Walls", LayersDock::Name);
+    const AcDbObjectId onWalls = addLine(modelSpace(), {0, 5, 0}, {10, 5, 0});
+    wb::db::Access::layer(*AcDbEntity::cast(wb::db::impl(drawing()).peek(onWalls))) = "Walls";
+    dock->entitiesChanged({onWalls});
+    dock->refresh();
+    EXPECT_EQ(cell("Walls", LayersDock::Name), wallsName) << "the table was not filled again";
+
+    const AcDbObjectId onDoors = addLine(modelSpace(), {0, 9, 0}, {10, 9, 0});
+    wb::db::Access::layer(*AcDbEntity::cast(wb::db::impl(drawing()).peek(onDoors))) = "Doors";
+    dock->entitiesChanged({onDoors});
+    dock->refresh();
+    ASSERT_EQ(table().rowCount(), 3);
+    EXPECT_NE(row("Doors"), -1);
+}
+
 TEST_F(LayersDockTest, EachChangeIsTypedAsALayerCommandAndShownAsItsResult)
 {
     struct Case {
