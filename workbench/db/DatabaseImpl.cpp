@@ -1,5 +1,7 @@
 #include "workbench/db/DatabaseImpl.h"
 
+#include <algorithm>
+
 #include "host/dbsymtb.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/LiveDatabases.h"
@@ -10,27 +12,68 @@ namespace wb::db {
 
 DatabaseImpl::DatabaseImpl(AcDbDatabase& owner) : m_owner(owner) { registerLiveDatabase(this); }
 
-DatabaseImpl::~DatabaseImpl() { unregisterLiveDatabase(this); }
+namespace {
+
+bool g_processEnding = false;
+
+struct LeftToProcessEnd {
+    std::vector<std::unique_ptr<AcDbStub[]>> stubs;
+    std::vector<std::shared_ptr<void>> sources;
+};
+
+LeftToProcessEnd& leftToProcessEnd()
+{
+    static auto* left = new LeftToProcessEnd;
+    return *left;
+}
+
+}  // namespace
+
+void DatabaseImpl::leaveObjectsToProcessEnd() { g_processEnding = true; }
+
+DatabaseImpl::~DatabaseImpl()
+{
+    unregisterLiveDatabase(this);
+    if (g_processEnding) {
+        LeftToProcessEnd& left = leftToProcessEnd();
+        for (auto& chunk : m_stubChunks)
+            left.stubs.push_back(std::move(chunk));
+        left.sources.push_back(std::move(source));
+    }
+}
 
 AcDbObjectId DatabaseImpl::add(std::unique_ptr<AcDbObject> object, AcDbObjectId owner, std::uint64_t handle)
 {
-    if (handle == 0 || m_byHandle.count(handle))
+    if (handle == 0 || !byHandle(handle).isNull())
         handle = m_nextHandle;
     reserveHandle(handle);
-    auto stub = std::make_unique<AcDbStub>();
+    if (m_stubCount % STUB_CHUNK == 0) {
+        m_stubChunks.push_back(std::make_unique<AcDbStub[]>(STUB_CHUNK));
+        const AcDbStub* chunk = m_stubChunks.back().get();
+        m_chunksByAddress.insert(std::upper_bound(m_chunksByAddress.begin(), m_chunksByAddress.end(), chunk,
+                                                  std::less<const AcDbStub*>()),
+                                 chunk);
+    }
+    AcDbStub* stub = &m_stubChunks.back()[m_stubCount % STUB_CHUNK];
+    ++m_stubCount;
     stub->database = this;
     stub->handle = handle;
     stub->owner = owner;
-    Access::setStub(*object, stub.get());
+    Access::setStub(*object, stub);
     Access::setOpen(*object, AcDb::kNotOpen, 0);
     stub->object = std::move(object);
-    AcDbStub* raw = stub.get();
-    m_index.emplace(raw, m_stubs.size());
-    m_byHandle.emplace(handle, raw);
-    m_stubs.push_back(std::move(stub));
-    m_undo.recordAppend(raw);
-    noteModified(AcDbObjectId(raw));
-    return AcDbObjectId(raw);
+    indexHandle(handle, stub);
+    m_undo.recordAppend(stub);
+    noteModified(AcDbObjectId(stub));
+    return AcDbObjectId(stub);
+}
+
+void DatabaseImpl::indexHandle(std::uint64_t handle, AcDbStub* stub)
+{
+    if (m_ascendingHandles.empty() || handle > m_ascendingHandles.back().first)
+        m_ascendingHandles.emplace_back(handle, stub);
+    else
+        m_otherHandles.emplace(handle, stub);
 }
 
 void DatabaseImpl::reserveHandle(std::uint64_t handle)
@@ -39,7 +82,22 @@ void DatabaseImpl::reserveHandle(std::uint64_t handle)
         m_nextHandle = handle + 1;
 }
 
-bool DatabaseImpl::ownsStub(const AcDbStub* stub) const { return m_index.count(stub) != 0; }
+bool DatabaseImpl::ownsStub(const AcDbStub* stub) const
+{
+    const std::less<const AcDbStub*> before;
+    const auto next = std::upper_bound(m_chunksByAddress.begin(), m_chunksByAddress.end(), stub, before);
+    if (next == m_chunksByAddress.begin())
+        return false;
+    const AcDbStub* chunk = *(next - 1);
+    if (!before(stub, chunk + STUB_CHUNK))
+        return false;
+    const auto offset = reinterpret_cast<std::uintptr_t>(stub) - reinterpret_cast<std::uintptr_t>(chunk);
+    if (offset % sizeof(AcDbStub) != 0)
+        return false;
+    // The last chunk is filled only so far.
+    const bool last = chunk == m_stubChunks.back().get();
+    return !last || offset / sizeof(AcDbStub) < (m_stubCount - 1) % STUB_CHUNK + 1;
+}
 
 AcDbStub* DatabaseImpl::stubOf(AcDbObjectId id) const
 {
@@ -62,8 +120,12 @@ bool DatabaseImpl::isResident(AcDbObjectId id) const { return stubOf(id) != null
 
 AcDbObjectId DatabaseImpl::byHandle(std::uint64_t handle) const
 {
-    const auto it = m_byHandle.find(handle);
-    return it == m_byHandle.end() ? AcDbObjectId::kNull : AcDbObjectId(it->second);
+    const auto ascending = std::lower_bound(m_ascendingHandles.begin(), m_ascendingHandles.end(), handle,
+                                            [](const auto& entry, std::uint64_t h) { return entry.first < h; });
+    if (ascending != m_ascendingHandles.end() && ascending->first == handle)
+        return AcDbObjectId(ascending->second);
+    const auto it = m_otherHandles.find(handle);
+    return it == m_otherHandles.end() ? AcDbObjectId::kNull : AcDbObjectId(it->second);
 }
 
 std::uint64_t DatabaseImpl::handleOf(AcDbObjectId id) const

@@ -28,6 +28,11 @@ public:
     explicit DatabaseImpl(AcDbDatabase& owner);
     ~DatabaseImpl();
 
+    // The process is about to end: a drawing destroyed from now on leaves its objects and its
+    // file to the end of the process instead of freeing them one by one (they stay reachable,
+    // so leak checkers do not count them).
+    static void leaveObjectsToProcessEnd();
+
     AcDbDatabase& owner() { return m_owner; }
 
     // Makes an object resident under its owner. A handle of 0 takes the next free one.
@@ -81,8 +86,8 @@ public:
     template <typename Visit>
     void forEachStub(Visit visit) const
     {
-        for (const std::unique_ptr<AcDbStub>& stub : m_stubs)
-            visit(*stub);
+        for (std::size_t i = 0; i < m_stubCount; ++i)
+            visit(m_stubChunks[i / STUB_CHUNK][i % STUB_CHUNK]);
     }
 
     bool ownsStub(const AcDbStub* stub) const;
@@ -92,10 +97,19 @@ private:
     void buildDefaultDrawing();
     friend class ::AcDbDatabase;
 
+    void indexHandle(std::uint64_t handle, AcDbStub* stub);
+
+    // Slots are made a chunk at a time and never move: one allocation for thousands of objects,
+    // and whether an id is this drawing's is a search among a few chunks.
+    static constexpr std::size_t STUB_CHUNK = 4096;
     AcDbDatabase& m_owner;
-    std::vector<std::unique_ptr<AcDbStub>> m_stubs;
-    std::unordered_map<const AcDbStub*, std::size_t> m_index;
-    std::unordered_map<std::uint64_t, AcDbStub*> m_byHandle;
+    std::vector<std::unique_ptr<AcDbStub[]>> m_stubChunks;
+    std::vector<const AcDbStub*> m_chunksByAddress;
+    std::size_t m_stubCount = 0;
+    // Handles as the slots were made: those above every earlier one in order (a drawing read
+    // from a file comes mostly so), the rest in a map.
+    std::vector<std::pair<std::uint64_t, AcDbStub*>> m_ascendingHandles;
+    std::unordered_map<std::uint64_t, AcDbStub*> m_otherHandles;
     std::uint64_t m_nextHandle = 1;
     AcDbObjectId m_blockTable;
     AcDbObjectId m_textStyleTable;

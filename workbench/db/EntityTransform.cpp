@@ -19,6 +19,7 @@ void recordBeforeChange(AcDbObject& object)
     if (!stub)
         return;
     stub->database->undo().recordChange(stub);
+    stub->changed = true;
     stub->database->touch();
 }
 

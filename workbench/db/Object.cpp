@@ -41,6 +41,7 @@ Acad::ErrorStatus AcDbObject::close()
     if (m_data->openMode == AcDb::kNotOpen)
         return Acad::eNotOpenForRead;
     if (m_data->openMode == AcDb::kForWrite) {
+        m_data->stub->changed = true;
         m_data->stub->database->noteModified(objectId());
         m_data->openMode = AcDb::kNotOpen;
         m_data->readers = 0;

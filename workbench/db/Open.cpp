@@ -21,6 +21,7 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::Op
         if (current == AcDb::kForRead)
             return Acad::eWasOpenedForRead;
         Access::setOpen(object, AcDb::kForWrite, 0);
+        stub->changed = true;
     } else {
         Access::setOpen(object, AcDb::kForRead, Access::readers(object) + 1);
     }

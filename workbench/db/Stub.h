@@ -13,6 +13,9 @@ public:
     std::uint64_t handle = 0;
     AcDbObjectId owner;
     bool erased = false;
+    // Set once the object may differ from the record it was read from (opened for write,
+    // transformed, restored by undo): a save compares only such objects with the file.
+    bool changed = false;
     // Index of the record this object was read from in the drawing's source file, or none.
     std::uint32_t sourceRecord = UINT32_MAX;
 };

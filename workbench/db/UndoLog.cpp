@@ -81,6 +81,7 @@ void UndoLog::swapState(Group& group)
         AcDbStub* stub = it->stub;
         std::swap(stub->object, it->state);
         std::swap(stub->erased, it->erased);
+        stub->changed = true;
         Access::setStub(*stub->object, stub);
         Access::setOpen(*stub->object, AcDb::kNotOpen, 0);
         stub->database->noteModified(AcDbObjectId(stub));

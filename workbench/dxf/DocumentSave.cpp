@@ -26,6 +26,14 @@ bool isTheFileOpened(const Document& doc, const std::string& path) {
     return !ec && !ec2 && a == b;
 }
 
+Status refuseOverwritingChangedFile(const Document& doc, const std::string& path, const SaveOptions& options) {
+    if (!options.overwriteChangedFile && doc.stamp().knowsFile() && isTheFileOpened(doc, path) &&
+        changedOnDisk(path, doc.stamp(), doc.bytes()))
+        return errorInFile(path, "not saved: the file was changed on disk since it was opened; "
+                                 "save again with force to overwrite it");
+    return success();
+}
+
 }  // namespace
 
 Result<Document> saveDocument(const Document& doc, const DocumentEdit* edit, const std::string& path,
@@ -34,14 +42,18 @@ Result<Document> saveDocument(const Document& doc, const DocumentEdit* edit, con
     if (!reread)
         return errorInFile(path, "not saved: the changes would make a drawing that cannot be read back (" +
                                      reread.error().message + ")");
-    if (!options.overwriteChangedFile && doc.stamp().knowsFile() && isTheFileOpened(doc, path) &&
-        changedOnDisk(path, doc.stamp(), doc.bytes()))
-        return errorInFile(path, "not saved: the file was changed on disk since it was opened; "
-                                 "save again with force to overwrite it");
+    if (auto refused = refuseOverwritingChangedFile(doc, path, options); !refused) return refused.error();
     auto saved = saveAtomically(path, reread->bytes(), options.keepBackup);
     if (!saved) return saved.error();
     reread->restamp(path, stampOfFile(path).value_or(FileStamp{reread->bytes().size(), 0}));
     return reread;
+}
+
+Status saveUnchangedDocument(Document& doc, const std::string& path, const SaveOptions& options) {
+    if (auto refused = refuseOverwritingChangedFile(doc, path, options); !refused) return refused.error();
+    if (auto saved = saveAtomically(path, doc.bytes(), options.keepBackup); !saved) return saved.error();
+    doc.restamp(path, stampOfFile(path).value_or(FileStamp{doc.bytes().size(), 0}));
+    return success();
 }
 
 }  // namespace wb::dxf

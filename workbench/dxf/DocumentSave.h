@@ -20,4 +20,8 @@ struct SaveOptions {
 Result<Document> saveDocument(const Document& doc, const DocumentEdit* edit, const std::string& path,
                               const SaveOptions& options = {});
 
+// Writes a document nothing changed as it is (a copy of its bytes and the sync) and makes it
+// the document of path; its index stays as it was.
+Status saveUnchangedDocument(Document& doc, const std::string& path, const SaveOptions& options = {});
+
 }  // namespace wb::dxf

@@ -357,6 +357,8 @@ std::unique_ptr<AcDbDatabase> drawingFromDocument(Document doc) {
     TextCodec codec = TextCodec::forDocument(doc);
     auto source = std::make_shared<DrawingSource>(std::move(doc), std::move(codec));
     Reader(wb::db::impl(*db), *source).run();
+    // As read, every object is its record.
+    wb::db::impl(*db).forEachStub([](AcDbStub& stub) { stub.changed = false; });
     wb::db::impl(*db).path = source->document.fileName();
     attachSource(wb::db::impl(*db), std::move(source));
     return db;

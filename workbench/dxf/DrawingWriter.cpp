@@ -63,6 +63,7 @@ public:
           style_{codec_, names_, doc_.version() > std::string_view("AC1009"), drawingHasHandles()} {}
 
     Status run() {
+        symbolsChanged_ = anySymbolChanged();
         collectFileHandles();
         writeStyles();
         writeLayers();
@@ -196,7 +197,7 @@ private:
         for (AcDbObjectId id : Access::entities(record)) {
             AcDbStub* stub = stubOf(id);
             if (stub->sourceRecord != kNoRecord) {
-                if (!stub->erased) writeExisting(*stub);
+                if (!stub->erased && mayDiffer(*stub)) writeExisting(*stub);
             } else if (!stub->erased) {
                 if (!appendAt) {
                     refuse("new entities in block " + name + " cannot be written: the drawing does not define the block");
@@ -212,6 +213,24 @@ private:
                 for (AcDbObjectId attribute : attributesOf(*stub->object)) inserted_.emplace_back(stubOf(attribute), kNoInsertion);
             }
         }
+    }
+
+    // Only objects changed since they were read can differ from their records, unless a style or
+    // block was renamed, which every entity naming it writes.
+    bool mayDiffer(const AcDbStub& stub) const {
+        if (symbolsChanged_ || stub.changed) return true;
+        for (AcDbObjectId attribute : attributesOf(*stub.object))
+            if (stubOf(attribute)->changed) return true;
+        return false;
+    }
+
+    bool anySymbolChanged() const {
+        for (AcDbObjectId table : {db_.textStyleTable(), db_.blockTable()}) {
+            if (stubOf(table)->changed) return true;
+            for (AcDbObjectId id : db_.recordsOf(table))
+                if (stubOf(id)->changed) return true;
+        }
+        return false;
     }
 
     static std::vector<AcDbObjectId> attributesOf(const AcDbObject& o) {
@@ -236,7 +255,7 @@ private:
     // more (an append undone after a save).
     void removeErasedEntities() {
         db_.forEachStub([this](const AcDbStub& stub) {
-            if (stub.erased && stub.sourceRecord != kNoRecord && stub.object && stub.object->isKindOf(AcDbEntity::desc()))
+            if (stub.changed && stub.erased && stub.sourceRecord != kNoRecord && stub.object && stub.object->isKindOf(AcDbEntity::desc()))
                 removeEntity(stub.sourceRecord);
         });
     }
@@ -397,6 +416,7 @@ private:
     std::vector<std::pair<AcDbStub*, std::size_t>> inserted_;
     std::string unsupported_;
     RecordFields scratch_;
+    bool symbolsChanged_ = false;
 
 public:
     static constexpr std::size_t noInsertion() { return kNoInsertion; }
@@ -418,7 +438,11 @@ void followSavedFile(DatabaseImpl& db, DrawingSource& old, const Writer& writer,
         std::size_t oldStart = old.document.tags().start(old.document.record(stub->sourceRecord).begin);
         stub->sourceRecord = stub->erased ? kNoRecord : recordAtNewOffset(edit.newOffsetOf(oldStart));
     };
-    db.forEachStub([&](AcDbStub& stub) { follow(&stub); });
+    // The file now holds every object as it is; one still open for write is marked again when closed.
+    db.forEachStub([&](AcDbStub& stub) {
+        follow(&stub);
+        stub.changed = false;
+    });
     // New records: the insertion's first tag, and an INSERT's ATTRIBs in the records after it.
     std::uint32_t lastInsert = kNoRecord;
     for (const auto& [stub, insertion] : writer.inserted()) {
@@ -464,6 +488,16 @@ Status saveDrawing(AcDbDatabase& database, const std::string& path, const SaveOp
     std::shared_ptr<void> keep = db.source;
     Writer writer(db, src);
     if (auto status = writer.run(); !status) return status.error();
+    if (writer.edit().empty()) {
+        // Nothing differs from the file: its bytes are written as they are, and every object
+        // keeps its record.
+        if (auto saved = saveUnchangedDocument(src.document, path, options); !saved) return saved.error();
+        db.forEachStub([](AcDbStub& stub) { stub.changed = false; });
+        for (const HeaderVariable& var : kModelledHeader)
+            if (const auto* v = db.header().find(std::string(var.name))) src.header.set(std::string(var.name), *v);
+        db.path = path;
+        return success();
+    }
     auto saved = saveDocument(src.document, &writer.edit(), path, options);
     if (!saved) return saved.error();
     followSavedFile(db, src, writer, std::move(saved).value());

@@ -132,9 +132,14 @@ std::optional<Change> changeOneInDatabase(const std::string& file, const Kind& k
         }
     if (!target) return std::nullopt;
     std::string_view type = kind.type;
+    // Changed as the host's commands change it: open for write, which is how a save knows to
+    // compare the object with its record.
+    AcDbObject* opened = nullptr;
+    EXPECT_EQ(acdbOpenAcDbObject(opened, target->objectId(), AcDb::kForWrite), Acad::eOk);
     if (type == "MTEXT") wb::db::Access::contents(*static_cast<AcDbMText*>(target)) = kind.newText;
     else if (type == "DIMENSION") wb::db::Access::override(*static_cast<AcDbDimension*>(target)) = kind.newText;
     else wb::db::Access::text(*static_cast<AcDbText*>(target)) = kind.newText;
+    if (opened) opened->close();
     auto saved = saveDrawing(**db, copy, SaveOptions{.keepBackup = false});
     EXPECT_TRUE(saved.ok()) << (saved.ok() ? "" : saved.error().message);
     if (!saved) return std::nullopt;

@@ -183,6 +183,16 @@ TEST_F(DxfDrawing, TextStyleFontsAndTrueTypeFaceAreReadAndWrittenBack) {
     EXPECT_EQ(Access::fileName(*style), "gost.ttf");
 }
 
+// A change as the host's commands make it: with the object open for write, which is how a save
+// knows to compare it with its record.
+template <typename Change>
+void openForWrite(AcDbObject& object, Change change) {
+    AcDbObject* opened = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(opened, object.objectId(), AcDb::kForWrite), Acad::eOk);
+    change();
+    opened->close();
+}
+
 TEST_F(DxfDrawing, UnchangedDatabaseSavesByteIdentical) {
     std::vector<std::string> files = {kData + "cyrillic_ansi1251_ac1018.dxf", kData + "cyrillic_utf8_ac1032.dxf"};
     if (fs::exists(kShared))
@@ -204,12 +214,14 @@ TEST_F(DxfDrawing, EditedTextsAreWhatEzdxfReadsAndNothingElseChanges) {
     ASSERT_TRUE(db);
     auto* text = all<AcDbText>(*db)[0];
     auto* mtext = all<AcDbMText>(*db)[0];
-    Access::text(*text) = "Ёлка ∅ 中";
-    Access::contents(*mtext) = "Новая\\Pстрока";
     double height = 3.5;
-    Access::setTextFields(*text, text->position(), text->alignmentPoint(), height, text->rotation(),
-                          text->widthFactor(), text->oblique(), text->horizontalMode(), text->verticalMode(),
-                          text->textStyle());
+    openForWrite(*text, [&] {
+        Access::text(*text) = "Ёлка ∅ 中";
+        Access::setTextFields(*text, text->position(), text->alignmentPoint(), height, text->rotation(),
+                              text->widthFactor(), text->oblique(), text->horizontalMode(), text->verticalMode(),
+                              text->textStyle());
+    });
+    openForWrite(*mtext, [&] { Access::contents(*mtext) = "Новая\\Pстрока"; });
     auto saved = saveDrawing(*db, path("plan.dxf"));
     ASSERT_TRUE(saved.ok()) << saved.error().message;
     std::string bytes = readFile(path("plan.dxf"));
@@ -222,7 +234,7 @@ TEST_F(DxfDrawing, EditedTextsAreWhatEzdxfReadsAndNothingElseChanges) {
     EXPECT_EQ(view.entities["21"].text, "Новая\\Pстрока");
 
     // The database now follows the saved file: a second change saves against it.
-    Access::text(*text) = "Второй раз";
+    openForWrite(*text, [&] { Access::text(*text) = "Второй раз"; });
     auto again = saveDrawing(*db, path("plan.dxf"));
     ASSERT_TRUE(again.ok()) << again.error().message;
     EXPECT_EQ(ezdxfView(path("plan.dxf")).entities["20"].text, "Второй раз");
@@ -235,8 +247,8 @@ TEST_F(DxfDrawing, AttributeAndDimensionOverrideChangesReachTheFile) {
     ASSERT_TRUE(db);
     auto* attribute = all<AcDbAttribute>(*db).at(0);
     auto* dimension = all<AcDbDimension>(*db).at(0);
-    Access::text(*attribute) = "Значение";
-    Access::override(*dimension) = "<> мм";
+    openForWrite(*attribute, [&] { Access::text(*attribute) = "Значение"; });
+    openForWrite(*dimension, [&] { Access::override(*dimension) = "<> мм"; });
     auto saved = saveDrawing(*db, path("sample.dxf"));
     ASSERT_TRUE(saved.ok()) << saved.error().message;
     auto view = ezdxfView(path("sample.dxf"));

@@ -252,3 +252,41 @@ TEST_F(DxfSymbolTables, ObjectsTheWriterCannotWriteYetRefuseTheSaveAndLeaveTheFi
 }
 
 }  // namespace
+
+TEST_F(DxfSymbolTables, ARenamedStyleIsRenamedInEveryTextThatNamesItAndNothingElseChanges) {
+    {
+        auto db = openFixture("renamed.dxf");
+        ASSERT_TRUE(db);
+        AcDbObjectId style = addSymbolStyle(*db);
+        appendToModelSpace(*db, new AcDbText(AcGePoint3d(1, 2, 0), "Knot", style, 2.5));
+        appendToModelSpace(*db, new AcDbText(AcGePoint3d(1, 6, 0), "Plain", AcDbObjectId::kNull, 2.5));
+        ASSERT_TRUE(saveDrawing(*db, path("renamed.dxf")).ok());
+    }
+    auto db = loadDrawing(path("renamed.dxf"));
+    ASSERT_TRUE(db.ok());
+    const std::string before = readFile(path("renamed.dxf"));
+    auto& impl = wb::db::impl(**db);
+    AcDbObject* record = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(record, impl.findRecord(impl.textStyleTable(), "QPX"), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(static_cast<AcDbTextStyleTableRecord*>(record)->setName("Stamp"), Acad::eOk);
+    record->close();
+    ASSERT_TRUE(saveDrawing(**db, path("renamed.dxf")).ok());
+
+    std::string view = ezdxf(path("renamed.dxf"), "for t in d.modelspace().query('TEXT'): print(t.dxf.text,t.dxf.style)\n");
+    EXPECT_EQ(view.substr(0, 8), "audit 0\n") << view;
+    EXPECT_NE(view.find("Knot Stamp\n"), std::string::npos) << view;
+    EXPECT_NE(view.find("Plain Standard\n"), std::string::npos) << view;
+    std::string after = readFile(path("renamed.dxf"));
+    auto lines = [](const std::string& bytes, const std::string& value) {
+        int n = 0;
+        for (std::size_t k = bytes.find("\r\n" + value + "\r\n"); k != std::string::npos;
+             k = bytes.find("\r\n" + value + "\r\n", k + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(lines(before, "QPX"), 2) << "the style's own name and the text's";
+    EXPECT_EQ(lines(after, "QPX"), 0);
+    EXPECT_EQ(lines(after, "Stamp"), 2);
+    EXPECT_EQ(after.size(), before.size() + 2 * (std::string("Stamp").size() - std::string("QPX").size()))
+        << "only the two names changed";
+}
