@@ -30,7 +30,7 @@ ViewState viewOfBox(const View& view, const Box& box)
             height > 0.0 ? height : view.current().height};
 }
 
-ViewState initialView(Host& host)
+ViewState initialView(Host& host, const View& shape)
 {
     const db::DatabaseImpl& db = wb::db::impl(host.drawing());
     const db::HeaderVars& header = db.header();
@@ -41,7 +41,7 @@ ViewState initialView(Host& host)
     }
     const AcDbObjectId space = host.variables().integer("TILEMODE") == 0 ? db.paperSpace() : db.modelSpace();
     if (const auto box = extentsOf(db, space))
-        return viewOfBox(host.view(), *box);
+        return viewOfBox(shape, *box);
     return ViewState{};
 }
 

@@ -7,6 +7,7 @@
 #include "workbench/editor/SupportPath.h"
 #include "workbench/editor/Transcript.h"
 #include "workbench/render/FontLibrary.h"
+#include "workbench/render/TextExtents.h"
 
 namespace wb::editor {
 
@@ -52,5 +53,7 @@ void FontSupport::followPath()
         folders.push_back(folder.string());
     render::FontLibrary::shared().setSupportFolders(std::move(folders));
 }
+
+void FontSupport::lookUpFontsOf(const AcDbDatabase& drawing) { render::findStyleFonts(drawing); }
 
 }  // namespace wb::editor

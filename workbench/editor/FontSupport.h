@@ -5,6 +5,8 @@
 #pragma once
 #include <functional>
 
+class AcDbDatabase;
+
 namespace wb::editor {
 
 class SupportPath;
@@ -22,6 +24,9 @@ public:
     void connect();
     // Names the fonts not found so far on the command line now.
     void tellMissing();
+    // Looks up the font of every text style of a drawing just opened, so that those missing are
+    // told at once, as the draughtsman opens it, not when a text is first drawn.
+    void lookUpFontsOf(const AcDbDatabase& drawing);
     // Called each time a font is found missing, for a window that tells them soon after it paints.
     void setMissingNoticed(std::function<void()> noticed) { m_noticed = std::move(noticed); }
 

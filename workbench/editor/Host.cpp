@@ -1,6 +1,7 @@
 #include "workbench/editor/Host.h"
 
 #include "host/dbmain.h"
+#include "workbench/db/DatabaseImpl.h"
 #include "workbench/editor/BuiltinCommands.h"
 #include "workbench/editor/CommandLine.h"
 #include "workbench/editor/CommandStack.h"
@@ -87,8 +88,11 @@ void Host::replaceDrawing(std::unique_ptr<AcDbDatabase> drawing, const std::stri
     m_pickFirst->clear();
     m_documents->open(std::move(drawing), path);
     m_supportPath->setDrawingFolder(path.empty() ? std::filesystem::path() : std::filesystem::path(path).parent_path());
-    m_view->reset(initialView(*this));
+    m_fonts->lookUpFontsOf(Host::drawing());
+    m_view->reset([this](const View& shape) { return initialView(*this, shape); });
 }
+
+void Host::endsWithProcess() { db::DatabaseImpl::leaveObjectsToProcessEnd(); }
 
 void Host::forgetModule(const void* appId)
 {

@@ -45,6 +45,8 @@ public:
     AcDbDatabase& drawing();
     // Makes a drawing the current one (a new drawing, or one read from `path`).
     void replaceDrawing(std::unique_ptr<AcDbDatabase> drawing, const std::string& path);
+    // The process ends with this host: its drawings are not freed object by object.
+    void endsWithProcess();
 
     Transcript& transcript() { return *m_transcript; }
     CurrentModule& currentModule() { return *m_currentModule; }

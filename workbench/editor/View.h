@@ -2,6 +2,7 @@
 // a viewport of a fixed size in pixels (the window's size once there is one), and the views shown
 // before, for ZOOM Previous.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "workbench/geom/Affine.h"
@@ -25,8 +26,8 @@ public:
     static constexpr int HEADLESS_HEIGHT = 600;
     static constexpr std::size_t PREVIOUS_VIEWS = 10;
 
-    const ViewState& current() const { return m_current; }
-    double pixelSize() const { return m_current.height / m_pixelHeight; }
+    const ViewState& current() const;
+    double pixelSize() const { return current().height / m_pixelHeight; }
     // Height over width of the viewport.
     double aspect() const { return m_pixelHeight / m_pixelWidth; }
     void setViewportPixels(int width, int height);
@@ -38,9 +39,16 @@ public:
     bool previous();
     // Starts over with a drawing's view, forgetting the views before.
     void reset(const ViewState& view);
+    // The same with a view worked out only once something needs it (a drawing's extents are
+    // costly and a session that never shows the view never needs them), given the viewport's
+    // shape as it is now.
+    void reset(std::function<ViewState(const View& shape)> view);
 
 private:
-    ViewState m_current;
+    mutable ViewState m_current;
+    mutable std::function<ViewState(const View&)> m_pending;
+    double m_pendingWidth = HEADLESS_WIDTH;
+    double m_pendingHeight = HEADLESS_HEIGHT;
     std::vector<ViewState> m_previous;
     double m_pixelWidth = HEADLESS_WIDTH;
     double m_pixelHeight = HEADLESS_HEIGHT;

@@ -39,6 +39,16 @@ bool loadBundledAddon()
     return true;
 }
 
+namespace {
+
+// Declared after the host, so that it acts first when the session ends.
+struct SessionEndsProcess {
+    editor::Host& host;
+    ~SessionEndsProcess() { host.endsWithProcess(); }
+};
+
+}  // namespace
+
 int runSession(const SessionOptions& options)
 {
     std::string error;
@@ -48,6 +58,7 @@ int runSession(const SessionOptions& options)
         return 2;
     }
     editor::Host host;
+    const SessionEndsProcess endsProcess{host};
     if (options.drawing) {
         auto drawing = editor::loadDrawing(*options.drawing, error);
         if (!drawing) {

@@ -1,5 +1,6 @@
 #include "workbench/render/TextExtents.h"
 
+#include "workbench/db/DatabaseImpl.h"
 #include "workbench/render/DrawingContext.h"
 #include "workbench/render/EntityText.h"
 
@@ -15,6 +16,15 @@ std::optional<Quad> textExtents(const AcDbEntity& entity, FontLibrary& fonts, bo
     if (!layout)
         return std::nullopt;
     return layout->box;
+}
+
+void findStyleFonts(const AcDbDatabase& drawing, FontLibrary& fonts)
+{
+    const db::DatabaseImpl& db = db::impl(drawing);
+    const DrawingContext context(drawing, fonts);
+    for (AcDbObjectId style : db.recordsOf(db.textStyleTable()))
+        if (!db.isErased(style))
+            context.fontOfStyle(style);
 }
 
 }  // namespace wb::render

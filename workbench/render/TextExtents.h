@@ -17,4 +17,8 @@ namespace wb::render {
 std::optional<Quad> textExtents(const AcDbEntity& entity, FontLibrary& fonts = FontLibrary::shared(),
                                 bool definitionShowsValue = false);
 
+// Finds the font of every text style of a drawing, as measuring its texts would: the fonts
+// missing are noticed without laying out a single text.
+void findStyleFonts(const AcDbDatabase& drawing, FontLibrary& fonts = FontLibrary::shared());
+
 }  // namespace wb::render
