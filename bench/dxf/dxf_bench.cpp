@@ -13,6 +13,7 @@
 
 #include "generated_drawing.h"
 #include "heap_counter.h"
+#include "process_run.h"
 #include "workbench/dxf/DocumentSave.h"
 #include "workbench/dxf/Loader.h"
 #include "workbench/dxf/RecordQuery.h"
@@ -141,6 +142,67 @@ double peakLoadBytes(const Input& in) {
     return static_cast<double>(bench::heapPeak() - before);
 }
 
+// Open and save of a generated drawing by whole processes, as a user waits for them: a
+// `zendry --script` session with an empty script (the drawing opened, the add-on loaded, the
+// drawing saved unchanged, the process ended), dxflib's bare read and ezdxf's readfile + saveas.
+// Medians of five; the 2,000,000-entity drawing only by zendry, for how the time grows.
+void wholeProcesses() {
+    constexpr int kRuns = 5;
+    const fs::path folder = fs::temp_directory_path();
+    const std::string script = (folder / "zendry-bench-empty.scr").string();
+    std::ofstream(script, std::ios::binary).flush();
+    struct Figures {
+        std::size_t bytes = 0;
+        bench::ProcessRun ours, dxflib, ezdxf;
+    };
+    std::map<int, Figures> at;
+    for (int entities : {200000, 2000000}) {
+        const std::string in = (folder / ("zendry-bench-" + std::to_string(entities) + "-session.dxf")).string();
+        const std::string out = (folder / ("zendry-bench-" + std::to_string(entities) + "-saved.dxf")).string();
+        {
+            const std::string bytes = bench::generatedDrawing(entities);
+            std::ofstream(in, std::ios::binary) << bytes;
+            at[entities].bytes = bytes.size();
+        }
+        Figures& f = at[entities];
+        f.ours = bench::medianRun({ZENDRY_EXECUTABLE, "--script", script, in, "-o", out}, kRuns);
+        if (entities == 200000) {
+            f.dxflib = bench::medianRun({ZENDRY_DXFLIB_READ, in}, kRuns);
+            f.ezdxf = bench::medianRun({"/usr/bin/python3", ZENDRY_EZDXF_OPEN_SAVE, in, out + ".ezdxf.dxf"}, kRuns);
+        }
+        fs::remove(in);
+        fs::remove(out);
+        fs::remove(out + ".ezdxf.dxf");
+    }
+    fs::remove(script);
+
+    std::printf("\nwhole processes, open + save unchanged, medians of %d:\n", kRuns);
+    std::printf("%-12s %8s %10s %12s %10s %9s %9s %12s %12s\n", "entities", "MB", "zendry", "dxflib read", "ezdxf",
+                "x dxflib", "x ezdxf", "zendry peak", "ezdxf peak");
+    for (const auto& [entities, f] : at) {
+        auto ms = [](const bench::ProcessRun& r) { return r.ok ? std::to_string(static_cast<int>(r.seconds * 1e3)) + "ms" : std::string("n/a"); };
+        auto ratio = [&](const bench::ProcessRun& peer) {
+            char buf[32];
+            if (!peer.ok || !f.ours.ok) return std::string("n/a");
+            std::snprintf(buf, sizeof buf, "%.1f", peer.seconds / f.ours.seconds);
+            return std::string(buf);
+        };
+        auto peak = [&](const bench::ProcessRun& r) {
+            char buf[32];
+            if (!r.ok) return std::string("n/a");
+            std::snprintf(buf, sizeof buf, "%.2fx", r.peakBytes / static_cast<double>(f.bytes));
+            return std::string(buf);
+        };
+        std::printf("%-12d %8.1f %10s %12s %10s %9s %9s %12s %12s\n", entities, f.bytes / 1e6, ms(f.ours).c_str(),
+                    ms(f.dxflib).c_str(), ms(f.ezdxf).c_str(), ratio(f.dxflib).c_str(), ratio(f.ezdxf).c_str(),
+                    peak(f.ours).c_str(), peak(f.ezdxf).c_str());
+    }
+    if (at[200000].ours.ok && at[2000000].ours.ok)
+        std::printf("2,000,000 entities take %.1fx the time of 200,000\n",
+                    at[2000000].ours.seconds / at[200000].ours.seconds);
+    std::printf("targets: >= 3x dxflib's read, >= 50x ezdxf, 2,000,000 <= 10.5x 200,000, peak <= 2.5x the file\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,6 +236,7 @@ int main(int argc, char** argv) {
     }
     std::printf("targets: load >= 4x dxflib and >= 50x ezdxf, save >= 50x ezdxf, peak < 2.5x the file\n");
     fs::remove(all.back().path);
+    wholeProcesses();
     benchmark::Shutdown();
     return 0;
 }
