@@ -19,6 +19,7 @@ class BuiltinCommands {
 public:
     void add(BuiltinCommand command) { m_commands.push_back(std::move(command)); }
     const BuiltinCommand* find(std::string_view name) const;
+    const std::vector<BuiltinCommand>& all() const { return m_commands; }
 
 private:
     std::vector<BuiltinCommand> m_commands;

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "tests/workbench/editor/editor_fixture.h"
+#include "workbench/editor/BuiltinCommands.h"
 #include "workbench/gui/HelpPage.h"
 #include "workbench/gui/HostTexts.h"
 #include "workbench/gui/LayersDock.h"
@@ -121,6 +122,27 @@ TEST_F(CommandLinesInRussian, EveryPromptAndMessageOfTheBuiltInCommands)
         for (const QString& line : QString::fromStdString(transcript).split('\n')) {
             if (!line.trimmed().isEmpty()) {
                 EXPECT_NE(wb::gui::HostTexts::translate(line).toStdString(), line.toStdString()) << s.command;
+            }
+        }
+    }
+}
+
+// Every built-in command, a new one too, answered with the same few points, a number and Enter:
+// whatever it asks or says on the way is translated.
+TEST_F(CommandLinesInRussian, EveryBuiltInCommandAnsweredAlike)
+{
+    addLine(modelSpace(), {0, 0, 0}, {10, 10, 0});
+    std::vector<std::string> names;
+    for (const wb::editor::BuiltinCommand& command : host.builtins().all())
+        names.push_back(command.name);
+    for (const std::string& name : names) {
+        if (name == "ARXLOAD" || name == "ARXUNLOAD")
+            continue;  // played above with a module that is not there
+        transcript = "Command: " + name;
+        type(name, {"5,5", "", "0,0", "10,10", "2", "20,20", "", "<esc>"});
+        for (const QString& line : QString::fromStdString(transcript).split('\n')) {
+            if (!line.trimmed().isEmpty()) {
+                EXPECT_NE(wb::gui::HostTexts::translate(line).toStdString(), line.toStdString()) << name;
             }
         }
     }

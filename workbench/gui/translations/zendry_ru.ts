@@ -797,6 +797,142 @@
         <translation>Не расчленено вхождений блока: %1; %2 в блоке не может следовать их масштабам.</translation>
     </message>
     <message>
+        <source>Current settings: Erase source=No</source>
+        <translation>Текущие настройки: Удалить исходные=Нет</translation>
+    </message>
+    <message>
+        <source>Current settings: Erase source=Yes</source>
+        <translation>Текущие настройки: Удалить исходные=Да</translation>
+    </message>
+    <message>
+        <source>Specify offset distance or [Through/Erase] &lt;%1&gt;: %2</source>
+        <translation>Расстояние смещения или [Through/Erase] &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Erase source object after offsetting? [Yes/No] &lt;%1&gt;: %2</source>
+        <translation>Удалить исходный объект после смещения? [Yes/No] &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Select object to offset or [Exit/Undo] &lt;Exit&gt;: %1</source>
+        <translation>Выберите объект для смещения или [Exit/Undo] &lt;Exit&gt;: %1</translation>
+    </message>
+    <message>
+        <source>Specify point on side to offset or [Exit/Undo] &lt;Exit&gt;: %1</source>
+        <translation>Точка на стороне смещения или [Exit/Undo] &lt;Exit&gt;: %1</translation>
+    </message>
+    <message>
+        <source>Specify through point or [Exit/Undo] &lt;Exit&gt;: %1</source>
+        <translation>Точка, через которую пройдёт смещение, или [Exit/Undo] &lt;Exit&gt;: %1</translation>
+    </message>
+    <message>
+        <source>Specify second point: %1</source>
+        <translation>Вторая точка: %1</translation>
+    </message>
+    <message>
+        <source>Requires numeric distance, two points, or option keyword.</source>
+        <translation>Требуется расстояние, две точки или параметр.</translation>
+    </message>
+    <message>
+        <source>Cannot offset that object.</source>
+        <translation>Этот объект нельзя сместить.</translation>
+    </message>
+    <message>
+        <source>Cannot offset that object at that distance.</source>
+        <translation>Этот объект нельзя сместить на такое расстояние.</translation>
+    </message>
+    <message>
+        <source>Current settings: Projection=UCS, Edge=None</source>
+        <translation>Текущие настройки: Проекция=ПСК, Кромки=Без продолжения</translation>
+    </message>
+    <message>
+        <source>Select cutting edges ...</source>
+        <translation>Выберите режущие кромки ...</translation>
+    </message>
+    <message>
+        <source>Select boundary edges ...</source>
+        <translation>Выберите граничные кромки ...</translation>
+    </message>
+    <message>
+        <source>Select objects or &lt;select all&gt;: %1</source>
+        <translation>Выберите объекты или &lt;выбрать все&gt;: %1</translation>
+    </message>
+    <message>
+        <source>Select objects to erase: %1</source>
+        <translation>Выберите объекты для удаления: %1</translation>
+    </message>
+    <message>
+        <source>Select object to trim or [eRase/Undo]: %1</source>
+        <translation>Выберите обрезаемый объект или [eRase/Undo]: %1</translation>
+    </message>
+    <message>
+        <source>Select object to extend or [Undo]: %1</source>
+        <translation>Выберите удлиняемый объект или [Undo]: %1</translation>
+    </message>
+    <message>
+        <source>Cannot trim this object.</source>
+        <translation>Этот объект нельзя обрезать.</translation>
+    </message>
+    <message>
+        <source>Cannot extend this object.</source>
+        <translation>Этот объект нельзя удлинить.</translation>
+    </message>
+    <message>
+        <source>Object does not intersect an edge.</source>
+        <translation>Объект не пересекает кромку.</translation>
+    </message>
+    <message>
+        <source>No edge in that direction.</source>
+        <translation>В этом направлении нет кромки.</translation>
+    </message>
+    <message>
+        <source>Command has been completely undone.</source>
+        <translation>Команда полностью отменена.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Нечего отменять.</translation>
+    </message>
+    <message>
+        <source>No object found there.</source>
+        <translation>Там нет объекта.</translation>
+    </message>
+    <message>
+        <source>Current settings: Mode = TRIM, Radius = %1</source>
+        <translation>Текущие настройки: Режим = С обрезкой, Радиус = %1</translation>
+    </message>
+    <message>
+        <source>Select first object or [Radius]: %1</source>
+        <translation>Выберите первый объект или [Radius]: %1</translation>
+    </message>
+    <message>
+        <source>Select second object: %1</source>
+        <translation>Выберите второй объект: %1</translation>
+    </message>
+    <message>
+        <source>Specify fillet radius &lt;%1&gt;: %2</source>
+        <translation>Радиус сопряжения &lt;%1&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot fillet an object with itself.</source>
+        <translation>Объект нельзя сопрячь с самим собой.</translation>
+    </message>
+    <message>
+        <source>Only lines can be filleted.</source>
+        <translation>Сопрягаются только отрезки.</translation>
+    </message>
+    <message>
+        <source>Lines are parallel.</source>
+        <translation>Отрезки параллельны.</translation>
+    </message>
+    <message>
+        <source>Radius is too large.</source>
+        <translation>Радиус слишком велик.</translation>
+    </message>
+    <message>
+        <source>The lines meet at their picked ends: no arc fits.</source>
+        <translation>Отрезки сходятся выбранными концами: дуга не помещается.</translation>
+    </message>
+    <message>
         <source>%1 unloaded.</source>
         <translation>%1 выгружен.</translation>
     </message>
