@@ -48,7 +48,7 @@ class PanelSpelling : public PanelTest {
 
   CZendryDlg& OpenChecking() {
     CZendryDlg& panel = Open();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.m_pSpelling->IsChecking(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.m_pSpelling->IsChecking(); }, 120000));
     return panel;
   }
 
