@@ -38,8 +38,8 @@ public:
     void run();
 
     // Shows a prompt (UTF-8) and takes its answer, echoed after it.
-    // A point prompt gives its base point, for the window's rubber band, and the object snap
-    // modes in force, for the window's snap marker.
+    // A point prompt gives its base point, for the window's rubber band, and its object snaps
+    // (see Prompt), for the window's snap marker.
     Reply ask(const std::string& prompt, Terminator terminator = Terminator::SpaceOrEnter,
               std::optional<AcGePoint3d> base = std::nullopt, int objectSnaps = 0);
 

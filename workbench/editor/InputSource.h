@@ -13,7 +13,10 @@ struct Prompt {
     std::string text;       // UTF-8, as the command line shows it
     bool topLevel = false;  // the command line's own "Command:" prompt, no command running
     std::optional<AcGePoint3d> base;  // a point prompt's base point (UCS): the window draws a rubber band
-    int objectSnaps = 0;  // a point prompt's object snap modes in force: the window shows the snap
+    // A point prompt's object snaps, which the window shows under the cursor: the modes typed for
+    // this point, or the running ones (OSMODE, as F3 leaves it when the cursor moves).
+    static constexpr int RUNNING_SNAPS = -1;
+    int objectSnaps = 0;
 };
 
 struct Answer {

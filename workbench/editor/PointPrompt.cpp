@@ -80,7 +80,7 @@ PointAnswer askPoint(Host& host, const AcGePoint3d* base, const std::string& pro
     for (;;) {
         const Reply reply = host.commandLine().ask(snapsTyped ? "\nof " : prompt, Terminator::SpaceOrEnter,
                                                    base ? std::optional<AcGePoint3d>(*base) : std::nullopt,
-                                                   snapsTyped ? typedSnaps : runningSnapModes(host));
+                                                   snapsTyped ? typedSnaps : Prompt::RUNNING_SNAPS);
         if (!reply.isText())
             return {};
         if (reply.text.empty()) {

@@ -233,7 +233,7 @@ void DrawingView::paintOverlays(QPainter& painter)
         QPen band(m_colors.ink, 0.0);
         band.setCosmetic(true);
         painter.setPen(band);
-        painter.drawLine(view.toScreen(*m_base), view.toScreen(cursorWorld()));
+        painter.drawLine(view.toScreen(*m_base), view.toScreen(m_snap ? m_snap->at : cursorWorld()));
     }
     if (m_windowStart && m_cursorInside) {
         const QPointF from = view.toScreen(*m_windowStart);
@@ -251,6 +251,32 @@ void DrawingView::paintOverlays(QPainter& painter)
     }
     paintUcsIcon(painter);
     paintCursor(painter);
+    if (m_snap && m_cursorInside)
+        paintSnapMarker(painter, view.toScreen(m_snap->at), *m_snap, m_colors.ink, m_colors.background);
+}
+
+void DrawingView::setSnapMarker(std::optional<SnapMarker> marker)
+{
+    const bool same = marker.has_value() == m_snap.has_value() &&
+                      (!marker || (marker->at == m_snap->at && marker->mode == m_snap->mode));
+    m_snap = std::move(marker);
+    if (!same)
+        update();
+}
+
+std::optional<Vec2> DrawingView::gripAt(QPointF screen) const
+{
+    if (!m_scene || m_highlighted.size() > static_cast<std::size_t>(GRIPS_UP_TO))
+        return std::nullopt;
+    const ViewMapping view = screenMapping();
+    for (AcDbObjectId id : m_highlighted)
+        if (const Scene::Item* item = m_scene->find(id))
+            for (const Vec2& grip : item->graphics.grips) {
+                const QPointF at = view.toScreen(grip);
+                if (std::fabs(at.x() - screen.x()) <= GRIP_HALF_PIXELS && std::fabs(at.y() - screen.y()) <= GRIP_HALF_PIXELS)
+                    return grip;
+            }
+    return std::nullopt;
 }
 
 void DrawingView::paintHighlight(QPainter& painter)
@@ -347,6 +373,8 @@ void DrawingView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::MiddleButton)
         m_panFrom.reset();
+    if (event->button() == Qt::LeftButton)
+        emit leftReleased(pointAt(event->position()), event->position());
 }
 
 void DrawingView::mouseDoubleClickEvent(QMouseEvent* event)

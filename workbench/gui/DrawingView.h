@@ -13,6 +13,7 @@
 
 #include "host/dbid.h"
 #include "workbench/gui/ScenePainter.h"
+#include "workbench/gui/SnapMarker.h"
 #include "workbench/gui/ViewMapping.h"
 
 namespace wb::gui {
@@ -67,6 +68,11 @@ public:
     }
     void setPickBox(int halfPixels, bool shown);
     void setSelectionWindowStart(std::optional<Vec2> corner) { m_windowStart = corner; update(); }
+    // The object snap a click would take now, marked over the drawing with its name.
+    void setSnapMarker(std::optional<SnapMarker> marker);
+    const std::optional<SnapMarker>& snapMarker() const { return m_snap; }
+    // The grip of the highlighted entities under a point of the widget, in world coordinates.
+    std::optional<Vec2> gripAt(QPointF screen) const;
 
     // The point a click at `screen` gives: ortho-constrained from the base point when ORTHO is on.
     Vec2 pointAt(QPointF screen) const;
@@ -81,6 +87,7 @@ signals:
     void resized(QSize pixels);
     void cursorMoved(Vec2 world);
     void pointClicked(Vec2 world, QPointF screen);
+    void leftReleased(Vec2 world, QPointF screen);  // the end of a drag with the left button
     void rightClicked(Vec2 world, QPoint global);
     void doubleClicked(Vec2 world);
     void typed(const QString& text);
@@ -120,6 +127,7 @@ private:
     std::vector<AcDbObjectId> m_highlighted;
     std::optional<Vec2> m_base;
     std::optional<Vec2> m_windowStart;
+    std::optional<SnapMarker> m_snap;
     bool m_ortho = false;
     int m_pickBox = 3;
     bool m_pickBoxShown = true;

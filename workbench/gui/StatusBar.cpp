@@ -8,7 +8,8 @@
 namespace wb::gui {
 
 StatusBar::StatusBar(QWidget* parent)
-    : QStatusBar(parent), m_coordinates(new QLabel(this)), m_ortho(new QToolButton(this)), m_space(new QToolButton(this)),
+    : QStatusBar(parent), m_coordinates(new QLabel(this)), m_ortho(new QToolButton(this)),
+      m_snaps(new QToolButton(this)), m_space(new QToolButton(this)),
       m_lineweights(new QToolButton(this))
 {
     setObjectName(QStringLiteral("statusBar"));
@@ -20,6 +21,11 @@ StatusBar::StatusBar(QWidget* parent)
     m_ortho->setCheckable(true);
     m_ortho->setAutoRaise(true);
     m_ortho->setObjectName(QStringLiteral("orthoToggle"));
+    m_snaps->setText(tr("OSNAP"));
+    m_snaps->setToolTip(tr("Object snaps: clicked points go to ends, centres, intersections of the objects (F3; OSNAP chooses which)"));
+    m_snaps->setCheckable(true);
+    m_snaps->setAutoRaise(true);
+    m_snaps->setObjectName(QStringLiteral("snapToggle"));
     m_space->setCheckable(true);
     m_space->setAutoRaise(true);
     m_space->setObjectName(QStringLiteral("spaceToggle"));
@@ -31,9 +37,11 @@ StatusBar::StatusBar(QWidget* parent)
     setModelSpace(true);
     addWidget(m_coordinates);
     addPermanentWidget(m_ortho);
+    addPermanentWidget(m_snaps);
     addPermanentWidget(m_lineweights);
     addPermanentWidget(m_space);
     connect(m_ortho, &QToolButton::toggled, this, &StatusBar::orthoToggled);
+    connect(m_snaps, &QToolButton::toggled, this, &StatusBar::snapsToggled);
     connect(m_lineweights, &QToolButton::toggled, this, &StatusBar::lineweightsToggled);
     connect(m_space, &QToolButton::clicked, this, [this](bool checked) {
         // The button shows the space; clicking asks for the other one, which arrives through setModelSpace.
@@ -50,6 +58,12 @@ void StatusBar::setOrtho(bool on)
 {
     const QSignalBlocker quiet(m_ortho);
     m_ortho->setChecked(on);
+}
+
+void StatusBar::setSnaps(bool on)
+{
+    const QSignalBlocker quiet(m_snaps);
+    m_snaps->setChecked(on);
 }
 
 void StatusBar::setLineweights(bool shown)

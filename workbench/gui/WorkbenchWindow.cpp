@@ -7,12 +7,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineF>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QSettings>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <limits>
+#include <utility>
 #include <QTimer>
 
 #include "host/dbmain.h"
@@ -26,6 +28,7 @@
 #include "workbench/editor/EditorReactors.h"
 #include "workbench/editor/EmptyModelSpace.h"
 #include "workbench/editor/FontSupport.h"
+#include "workbench/editor/ObjectSnaps.h"
 #include "workbench/editor/Host.h"
 #include "workbench/editor/PickFirst.h"
 #include "workbench/editor/Prompts.h"
@@ -34,6 +37,7 @@
 #include "workbench/editor/Transcript.h"
 #include "workbench/gui/CommandLineWidget.h"
 #include "workbench/gui/ContextMenuPresenter.h"
+#include "workbench/gui/CursorSnap.h"
 #include "workbench/gui/DrawingLoad.h"
 #include "workbench/gui/DrawingView.h"
 #include "workbench/gui/HelpPage.h"
@@ -142,6 +146,8 @@ WorkbenchWindow::WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::
 
     auto* ortho = new QShortcut(QKeySequence(Qt::Key_F8), &frame);
     connect(ortho, &QShortcut::activated, this, &WorkbenchWindow::toggleOrtho);
+    auto* snaps = new QShortcut(QKeySequence(Qt::Key_F3), &frame);
+    connect(snaps, &QShortcut::activated, this, &WorkbenchWindow::toggleSnaps);
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), &frame);
     connect(cancel, &QShortcut::activated, this, [this] {
         m_commandLine->clearInput();
@@ -191,11 +197,17 @@ void WorkbenchWindow::hookHost()
 
 void WorkbenchWindow::connectView()
 {
-    connect(m_view, &DrawingView::pointClicked, this, [this](editor::Vec2 world) { pointClicked(world); });
+    connect(m_view, &DrawingView::pointClicked, this,
+            [this](editor::Vec2 world, QPointF screen) { pointClicked(world, screen); });
+    connect(m_view, &DrawingView::leftReleased, this,
+            [this](editor::Vec2 world, QPointF screen) { leftReleased(world, screen); });
     connect(m_view, &DrawingView::rightClicked, this,
             [this](editor::Vec2 world, QPoint global) { rightClicked(world, global); });
     connect(m_view, &DrawingView::doubleClicked, this, [this](editor::Vec2 world) { doubleClicked(world); });
-    connect(m_view, &DrawingView::cursorMoved, this, [this](editor::Vec2 world) { showCoordinates(world); });
+    connect(m_view, &DrawingView::cursorMoved, this, [this](editor::Vec2 world) {
+        showCoordinates(world);
+        showSnap(world);
+    });
     connect(m_view, &DrawingView::viewChanged, this, [this] { viewMovedByUser(); });
     connect(m_view, &DrawingView::resized, this, [this](QSize pixels) {
         m_host.view().setViewportPixels(pixels.width(), pixels.height());
@@ -205,6 +217,7 @@ void WorkbenchWindow::connectView()
     connect(m_commandLine, &CommandLineWidget::lineEntered, this,
             [this](const QString& line) { m_input.enterLine(line.toStdString()); });
     connect(m_status, &StatusBar::orthoToggled, this, [this](bool) { toggleOrtho(); });
+    connect(m_status, &StatusBar::snapsToggled, this, [this](bool) { toggleSnaps(); });
     connect(m_status, &StatusBar::lineweightsToggled, m_view, &DrawingView::setLineweights);
     connect(m_tabs, &LayoutTabs::spaceChosen, this, [this](AcDbObjectId space) { showSpace(space); });
     connect(m_status, &StatusBar::spaceToggled, this,
@@ -262,6 +275,7 @@ void WorkbenchWindow::refresh()
     m_view->setOrtho(variables.integer("ORTHOMODE") == 1);
     m_view->setPickBox(variables.integer("PICKBOX"), true);
     m_status->setOrtho(variables.integer("ORTHOMODE") == 1);
+    m_status->setSnaps((variables.integer("OSMODE") & editor::snap::SUSPENDED) == 0);
     m_status->setModelSpace(variables.integer("TILEMODE") != 0);
     if (newDrawing || m_scene.space() != spaceBefore)
         m_tabs->showDrawing(wb::db::impl(m_host.drawing()), m_scene.space());
@@ -330,22 +344,57 @@ void WorkbenchWindow::promptChanged(const editor::Prompt* prompt)
         base = editor::Vec2{world.x, world.y};
     }
     m_view->setRubberBandBase(base);
+    showSnap(m_view->cursorWorld());
 }
 
-void WorkbenchWindow::pointClicked(editor::Vec2 world)
+void WorkbenchWindow::showSnap(editor::Vec2 world)
+{
+    const editor::Prompt* prompt = m_input.waiting();
+    m_view->setSnapMarker(prompt ? snapUnderCursor(m_host, m_scene, *prompt, world, 1.0 / m_view->scale()) : std::nullopt);
+}
+
+void WorkbenchWindow::pointClicked(editor::Vec2 world, QPointF screen)
 {
     const editor::Prompt* prompt = m_input.waiting();
     if (!prompt)
         return;
     if (prompt->topLevel) {
+        // A grip of the selection grabbed: dragged (or clicked, then clicked again) to where it goes.
+        if (const std::optional<editor::Vec2> grip = m_view->gripAt(screen)) {
+            m_host.pickFirst().setHotGrip(*grip);
+            m_gripPressedAt = screen;
+            typeCommand("_GRIP_STRETCH");
+            return;
+        }
         const bool removing = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
         m_selection.click(world, m_view->pickAperture(), removing);
         m_view->setSelectionWindowStart(m_selection.windowStart());
         m_view->setHighlighted(m_host.pickFirst().entities());
         return;
     }
-    const AcGePoint3d ucs = m_host.prompts().toUcs(AcGePoint3d(world.x, world.y, 0.0));
-    m_input.enterPoint(ucs, 1.0 / m_view->scale());
+    enterClickedPoint(world);
+}
+
+void WorkbenchWindow::enterClickedPoint(editor::Vec2 world)
+{
+    // A snapped point is given exactly; a plain click as precisely as its pixel. The snap is
+    // looked for where the click is, whatever the cursor last showed.
+    showSnap(world);
+    const std::optional<SnapMarker>& snapped = m_view->snapMarker();
+    const editor::Vec2 at = snapped ? snapped->at : world;
+    const AcGePoint3d ucs = m_host.prompts().toUcs(AcGePoint3d(at.x, at.y, 0.0));
+    m_input.enterPoint(ucs, snapped ? 0.0 : 1.0 / m_view->scale());
+}
+
+void WorkbenchWindow::leftReleased(editor::Vec2 world, QPointF screen)
+{
+    const std::optional<QPointF> pressed = std::exchange(m_gripPressedAt, std::nullopt);
+    const editor::Prompt* prompt = m_input.waiting();
+    if (!pressed || !prompt || prompt->topLevel)
+        return;
+    // Released where it was pressed, the grip stays hot for the next click.
+    if (QLineF(*pressed, screen).length() >= GRIP_DRAG_PIXELS)
+        enterClickedPoint(world);
 }
 
 void WorkbenchWindow::rightClicked(editor::Vec2 world, QPoint global)
@@ -412,6 +461,16 @@ void WorkbenchWindow::showCoordinates(editor::Vec2 world)
         return QString::fromStdString(editor::formatReal(value, v.integer("LUNITS"), v.integer("LUPREC"), 0));
     };
     m_status->setCoordinates(QStringLiteral("%1, %2, %3").arg(format(ucs.x), format(ucs.y), format(0.0)));
+}
+
+void WorkbenchWindow::toggleSnaps()
+{
+    editor::SystemVariables& variables = m_host.variables();
+    const int modes = variables.integer("OSMODE") ^ editor::snap::SUSPENDED;
+    variables.set("OSMODE", modes);
+    m_host.transcript().block((modes & editor::snap::SUSPENDED) != 0 ? "<Osnap off>\n" : "<Osnap on>\n");
+    refresh();
+    showSnap(m_view->cursorWorld());
 }
 
 void WorkbenchWindow::toggleOrtho()

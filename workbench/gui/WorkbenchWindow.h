@@ -7,9 +7,11 @@
 #pragma once
 #include <QCoreApplication>
 #include <QObject>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "workbench/editor/View.h"
@@ -44,6 +46,9 @@ class StatusBar;
 class WorkbenchWindow : public QObject {
     Q_OBJECT
 public:
+    // A grip moved this far while held is dragged; released sooner, it waits for a click.
+    static constexpr double GRIP_DRAG_PIXELS = 3.0;
+
     WorkbenchWindow(editor::Host& host, QMainWindow& frame, input::GuiInputSource& input);
     ~WorkbenchWindow() override;
 
@@ -73,7 +78,12 @@ private:
     void hookHost();
     void connectView();
     void promptChanged(const editor::Prompt* prompt);
-    void pointClicked(editor::Vec2 world);
+    void pointClicked(editor::Vec2 world, QPointF screen);
+    void leftReleased(editor::Vec2 world, QPointF screen);
+    // A point clicked at a point prompt: the snap marked there, else the click.
+    void enterClickedPoint(editor::Vec2 world);
+    void showSnap(editor::Vec2 world);
+    void toggleSnaps();
     void rightClicked(editor::Vec2 world, QPoint global);
     void doubleClicked(editor::Vec2 world);
     void escape();
@@ -127,6 +137,7 @@ private:
     const AcDbDatabase* m_drawing = nullptr;
     AcDbObjectId m_textInHand;
     std::unique_ptr<Autosave> m_autosave;
+    std::optional<QPointF> m_gripPressedAt;  // where a grip was grabbed, until the button is released
 };
 
 }  // namespace wb::gui

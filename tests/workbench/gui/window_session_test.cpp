@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,6 +40,7 @@
 #include "host/dbents.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
+#include "workbench/db/Entities.h"
 #include "workbench/editor/CommandLine.h"
 #include "workbench/editor/Host.h"
 #include "workbench/editor/PickFirst.h"
@@ -382,6 +384,88 @@ TEST_F(WindowSession, PanZoomSelectionWindowsEscapeAndTheSpaceSwitch)
          }},
         {"model space by its tab", [&] { return atCommandPrompt() && window->scene().space() == db.modelSpace(); },
          [&] { EXPECT_EQ(host.variables().integer("TILEMODE"), 1); }},
+    });
+}
+
+// Running object snaps with the mouse: the marker and its name near an end, a click that takes
+// the end exactly, F3 and the status bar's OSNAP suspending them; then a grip of the selected
+// line dragged to a new point, undone with Ctrl+Z.
+TEST_F(WindowSession, SnapsMarkAndTakeEndsAndAGripDraggedMovesItsPoint)
+{
+    const wb::db::DatabaseImpl& db = host.drawing().impl();
+    auto* view = &window->view();
+    const auto lineAt = [&](std::size_t i) { return AcDbLine::cast(db.peek(db.entitiesOf(db.modelSpace())[i])); };
+    QWidget* snapToggle = window->statusBar().findChild<QWidget*>(QStringLiteral("snapToggle"));
+    ASSERT_NE(snapToggle, nullptr);
+    QPoint press;
+    // A move on a real X server reaches the view through the server: wait until it has.
+    const auto moveTo = [&](QPoint at) {
+        const QScopedValueRollback<bool> settling(busy, true);
+        QTest::mouseMove(view, at);
+        QElapsedTimer waited;
+        waited.start();
+        while (view->mapFromGlobal(QCursor::pos()) != at && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    run({
+        {"a line typed", [&] { return atCommandPrompt(); }, [&] { typeIntoCommandLine("LINE 100,100 200,100 "); }},
+        {"LINE again", [&] { return atCommandPrompt() && window->scene().liveCount() == 1; },
+         [&] { typeIntoCommandLine("LINE"); }},
+        {"near the end", [&] { return atPrompt("first point"); },
+         [&] {
+             EXPECT_TRUE(snapToggle->property("checked").toBool()) << "running snaps are on";
+             const QPoint near = onScreen({200, 100, 0}) + QPoint(3, -2);
+             moveTo(near);
+             const auto& marker = view->snapMarker();
+             ASSERT_TRUE(marker) << "a marker where the click would snap";
+             EXPECT_EQ(marker->at, (wb::gui::Vec2{200, 100}));
+             EXPECT_EQ(marker->name, QStringLiteral("Endpoint"));
+             screenshot("60-endpoint-marker");
+             QTest::keyClick(frame, Qt::Key_F3);
+             EXPECT_FALSE(view->snapMarker()) << "F3 suspends the running snaps";
+             EXPECT_FALSE(snapToggle->property("checked").toBool());
+             QTest::mouseClick(snapToggle, Qt::LeftButton);
+             moveTo(near + QPoint(1, 0));
+             ASSERT_TRUE(view->snapMarker()) << "the status bar's OSNAP turns them on again";
+             QTest::mouseClick(view, Qt::LeftButton, {}, near + QPoint(1, 0));
+         }},
+        {"taken at the end", [&] { return atPrompt("next point"); },
+         [&] {
+             const auto base = view->rubberBandBase();
+             ASSERT_TRUE(base);
+             EXPECT_EQ(*base, (wb::gui::Vec2{200, 100})) << "the end exactly, not the pixel clicked";
+             QTest::mouseClick(view, Qt::LeftButton, {}, onScreen({200, 150, 0}));
+             QTest::keyClick(view, Qt::Key_Return);
+         }},
+        {"select the first line", [&] { return atCommandPrompt() && window->scene().liveCount() == 2; },
+         [&] {
+             EXPECT_EQ(lineAt(1)->startPoint(), AcGePoint3d(200, 100, 0));
+             QTest::mouseClick(view, Qt::LeftButton, {}, onScreen({130, 100, 0}));
+         }},
+        {"drag its start grip", [&] { return atCommandPrompt() && host.pickFirst().entities().size() == 1; },
+         [&] {
+             screenshot("61-grips");
+             press = onScreen({100, 100, 0});
+             QTest::mousePress(view, Qt::LeftButton, {}, press);
+         }},
+        {"stretching", [&] { return atPrompt("stretch point"); },
+         [&] {
+             moveTo(press + QPoint(0, -40));
+             screenshot("62-grip-dragged");
+             QTest::mouseRelease(view, Qt::LeftButton, {}, press + QPoint(0, -40));
+         }},
+        {"the start moved", [&] { return atCommandPrompt() && lineAt(0)->startPoint() != AcGePoint3d(100, 100, 0); },
+         [&] {
+             const wb::gui::Vec2 dropped = view->pointAt(press + QPoint(0, -40));
+             // As precisely as the pixel it was dropped on.
+             EXPECT_NEAR(lineAt(0)->startPoint().x, dropped.x, 1.0 / view->scale());
+             EXPECT_NEAR(lineAt(0)->startPoint().y, dropped.y, 1.0 / view->scale());
+             EXPECT_EQ(lineAt(0)->endPoint(), AcGePoint3d(200, 100, 0));
+             EXPECT_EQ(host.pickFirst().entities().size(), 1u) << "the line stays selected";
+             QTest::keyClick(frame, Qt::Key_Z, Qt::ControlModifier);
+         }},
+        {"undone", [&] { return atCommandPrompt() && lineAt(0)->startPoint() == AcGePoint3d(100, 100, 0); }, [] {}},
     });
 }
 

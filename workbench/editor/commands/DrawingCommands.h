@@ -1,6 +1,7 @@
 // The basic drawing commands of the host, enough to make a drawing by hand: LINE, CIRCLE, ARC,
 // POINT, RECTANG, PLINE, TEXT (single line), ERASE, MOVE, COPY, ROTATE, SCALE, MIRROR, EXPLODE,
-// OFFSET, TRIM, EXTEND, FILLET, CHPROP, MATCHPROP, STYLE, LAYER and OSNAP.
+// OFFSET, TRIM, EXTEND, FILLET, CHPROP, MATCHPROP, STYLE, LAYER, OSNAP and GRIP_STRETCH (a grip
+// dragged).
 // They work in the current space and the current UCS, answer from the command line like every
 // other command, and each runs in its own undo group.
 #pragma once
@@ -34,5 +35,6 @@ void matchpropCommand(Host& host);
 void styleCommand(Host& host);
 void layerCommand(Host& host);
 void osnapCommand(Host& host);
+void gripStretchCommand(Host& host);
 
 }  // namespace wb::editor
