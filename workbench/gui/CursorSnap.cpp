@@ -29,7 +29,7 @@ std::optional<SnapMarker> snapUnderCursor(editor::Host& host, const Scene& scene
     std::vector<AcDbObjectId> among;
     for (const Scene::Item* item : near)
         among.push_back(item->id);
-    const std::optional<editor::Snap> found = editor::findSnap(host.drawing().impl(), scene.space(), query, &among);
+    const std::optional<editor::Snap> found = editor::findSnap(wb::db::impl(host.drawing()), scene.space(), query, &among);
     if (!found)
         return std::nullopt;
     return SnapMarker{found->at, found->mode, QString::fromStdString(editor::snapModeName(found->mode))};

@@ -77,6 +77,8 @@ public:
     // The point a click at `screen` gives: ortho-constrained from the base point when ORTHO is on.
     Vec2 pointAt(QPointF screen) const;
     Vec2 cursorWorld() const { return pointAt(m_cursor); }
+    // Where the cursor is, ORTHO or not: what object snaps look around.
+    Vec2 cursorUnconstrained() const { return screenMapping().toWorld(m_cursor); }
     double pickAperture() const;
 
     // The drawn image with everything over it, as the user sees it.

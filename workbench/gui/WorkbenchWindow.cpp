@@ -206,7 +206,7 @@ void WorkbenchWindow::connectView()
     connect(m_view, &DrawingView::doubleClicked, this, [this](editor::Vec2 world) { doubleClicked(world); });
     connect(m_view, &DrawingView::cursorMoved, this, [this](editor::Vec2 world) {
         showCoordinates(world);
-        showSnap(world);
+        showSnap(m_view->cursorUnconstrained());
     });
     connect(m_view, &DrawingView::viewChanged, this, [this] { viewMovedByUser(); });
     connect(m_view, &DrawingView::resized, this, [this](QSize pixels) {
@@ -344,7 +344,7 @@ void WorkbenchWindow::promptChanged(const editor::Prompt* prompt)
         base = editor::Vec2{world.x, world.y};
     }
     m_view->setRubberBandBase(base);
-    showSnap(m_view->cursorWorld());
+    showSnap(m_view->cursorUnconstrained());
 }
 
 void WorkbenchWindow::showSnap(editor::Vec2 world)
@@ -372,14 +372,14 @@ void WorkbenchWindow::pointClicked(editor::Vec2 world, QPointF screen)
         m_view->setHighlighted(m_host.pickFirst().entities());
         return;
     }
-    enterClickedPoint(world);
+    enterClickedPoint(world, screen);
 }
 
-void WorkbenchWindow::enterClickedPoint(editor::Vec2 world)
+void WorkbenchWindow::enterClickedPoint(editor::Vec2 world, QPointF screen)
 {
     // A snapped point is given exactly; a plain click as precisely as its pixel. The snap is
     // looked for where the click is, whatever the cursor last showed.
-    showSnap(world);
+    showSnap(m_view->screenMapping().toWorld(screen));
     const std::optional<SnapMarker>& snapped = m_view->snapMarker();
     const editor::Vec2 at = snapped ? snapped->at : world;
     const AcGePoint3d ucs = m_host.prompts().toUcs(AcGePoint3d(at.x, at.y, 0.0));
@@ -394,7 +394,7 @@ void WorkbenchWindow::leftReleased(editor::Vec2 world, QPointF screen)
         return;
     // Released where it was pressed, the grip stays hot for the next click.
     if (QLineF(*pressed, screen).length() >= GRIP_DRAG_PIXELS)
-        enterClickedPoint(world);
+        enterClickedPoint(world, screen);
 }
 
 void WorkbenchWindow::rightClicked(editor::Vec2 world, QPoint global)
@@ -470,7 +470,7 @@ void WorkbenchWindow::toggleSnaps()
     variables.set("OSMODE", modes);
     m_host.transcript().block((modes & editor::snap::SUSPENDED) != 0 ? "<Osnap off>\n" : "<Osnap on>\n");
     refresh();
-    showSnap(m_view->cursorWorld());
+    showSnap(m_view->cursorUnconstrained());
 }
 
 void WorkbenchWindow::toggleOrtho()

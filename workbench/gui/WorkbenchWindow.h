@@ -80,8 +80,9 @@ private:
     void promptChanged(const editor::Prompt* prompt);
     void pointClicked(editor::Vec2 world, QPointF screen);
     void leftReleased(editor::Vec2 world, QPointF screen);
-    // A point clicked at a point prompt: the snap marked there, else the click.
-    void enterClickedPoint(editor::Vec2 world);
+    // A point clicked at a point prompt: the snap found where it was clicked, else the click
+    // (ORTHO applied: `world`).
+    void enterClickedPoint(editor::Vec2 world, QPointF screen);
     void showSnap(editor::Vec2 world);
     void toggleSnaps();
     void rightClicked(editor::Vec2 world, QPoint global);

@@ -27,7 +27,7 @@ protected:
     template <class T>
     const T& read(AcDbObjectId id)
     {
-        return *T::cast(drawing().impl().peek(id));
+        return *T::cast(wb::db::impl(drawing()).peek(id));
     }
 
     void drag(std::vector<AcDbObjectId> selected, wb::geom::Vec2 grip, const std::string& to)

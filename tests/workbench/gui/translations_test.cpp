@@ -108,6 +108,8 @@ TEST_F(CommandLinesInRussian, EveryPromptAndMessageOfTheBuiltInCommands)
         {"ZOOM", {"P", "W", "0,0", "10,10"}},
         {"TEXTSIZE", {"x", "0", "2"}},
         {"ORTHOMODE", {"1"}},
+        {"POINT", {"end", "500,500", "mid", "int", "", "1,1"}},
+        {"GRIP_STRETCH", {}},
         {"NOSUCHVAR", {}},
         {"ARXLOAD", {"no-such-module.arx"}},
         {"ARXUNLOAD", {"no-such-module.arx"}},

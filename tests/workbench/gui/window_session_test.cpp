@@ -392,7 +392,7 @@ TEST_F(WindowSession, PanZoomSelectionWindowsEscapeAndTheSpaceSwitch)
 // line dragged to a new point, undone with Ctrl+Z.
 TEST_F(WindowSession, SnapsMarkAndTakeEndsAndAGripDraggedMovesItsPoint)
 {
-    const wb::db::DatabaseImpl& db = host.drawing().impl();
+    const wb::db::DatabaseImpl& db = wb::db::impl(host.drawing());
     auto* view = &window->view();
     const auto lineAt = [&](std::size_t i) { return AcDbLine::cast(db.peek(db.entitiesOf(db.modelSpace())[i])); };
     QWidget* snapToggle = window->statusBar().findChild<QWidget*>(QStringLiteral("snapToggle"));

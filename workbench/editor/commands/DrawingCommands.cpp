@@ -35,9 +35,9 @@ void registerDrawingCommands(Host& host)
     builtins.add({"STYLE", [h] { styleCommand(*h); }, true, false});
     builtins.add({"LAYER", [h] { layerCommand(*h); }, true, false});
     builtins.add({"OSNAP", [h] { osnapCommand(*h); }, true, true});
+    builtins.add({"-OSNAP", [h] { osnapCommand(*h); }, true, true});
     // A grip drag keeps the selection it was made on.
     builtins.add({"GRIP_STRETCH", [h] { gripStretchCommand(*h); }, true, true});
-    builtins.add({"-OSNAP", [h] { osnapCommand(*h); }, true, true});
 }
 
 }  // namespace wb::editor

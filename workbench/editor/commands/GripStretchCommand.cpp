@@ -66,8 +66,8 @@ void gripStretchCommand(Host& host)
         sayRefused(host, placeEntities(wholes, db::Transform::translation(target.x - hot->x, target.y - hot->y)),
                    "moved");
     if (unchanged > 0)
-        host.transcript().write("\n" + std::to_string(unchanged) + (unchanged == 1 ? " was" : " were") +
-                                " left as it was: the point would leave no sound shape.");
+        host.transcript().write("\nNot changed: " + std::to_string(unchanged) +
+                                " (the point would leave no sound shape).");
 }
 
 }  // namespace wb::editor

@@ -257,6 +257,30 @@
         <translation>&lt;Орто откл&gt;</translation>
     </message>
     <message>
+        <source>** STRETCH **</source>
+        <translation>** РАСТЯНУТЬ **</translation>
+    </message>
+    <message>
+        <source>Specify stretch point or [eXit]: %1</source>
+        <translation>Точка растягивания или [eXit]: %1</translation>
+    </message>
+    <message>
+        <source>No grip is selected.</source>
+        <translation>Ручка не выбрана.</translation>
+    </message>
+    <message>
+        <source>Not changed: %1 (the point would leave no sound shape).</source>
+        <translation>Не изменено: %1 (в этой точке форма не получится).</translation>
+    </message>
+    <message>
+        <source>&lt;Osnap on&gt;</source>
+        <translation>&lt;Привязка вкл&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Osnap off&gt;</source>
+        <translation>&lt;Привязка откл&gt;</translation>
+    </message>
+    <message>
         <source>Model space is empty; layouts: %1.</source>
         <translation>Пространство модели пусто; листы: %1.</translation>
     </message>
@@ -1245,6 +1269,14 @@
     <message>
         <source>ORTHO</source>
         <translation>ОРТО</translation>
+    </message>
+    <message>
+        <source>OSNAP</source>
+        <translation>ПРИВЯЗКА</translation>
+    </message>
+    <message>
+        <source>Object snaps: clicked points go to ends, centres, intersections of the objects (F3; OSNAP chooses which)</source>
+        <translation>Объектная привязка: указанные точки ложатся на концы, центры, пересечения объектов (F3; какие — задаёт OSNAP)</translation>
     </message>
     <message>
         <source>Orthogonal mode: points follow the horizontal or vertical from the base point (F8)</source>
