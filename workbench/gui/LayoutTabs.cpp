@@ -22,7 +22,7 @@ LayoutTabs::LayoutTabs(QWidget* parent) : QTabBar(parent)
 void LayoutTabs::showDrawing(const db::DatabaseImpl& db, AcDbObjectId shown)
 {
     std::vector<AcDbObjectId> spaces{db.modelSpace()};
-    std::vector<QString> names{QStringLiteral("Model")};
+    std::vector<QString> names{tr("Model")};
     for (const render::Layout& layout : render::paperLayouts(db)) {
         spaces.push_back(layout.block);
         names.push_back(QString::fromStdString(layout.name));

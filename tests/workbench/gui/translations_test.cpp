@@ -13,6 +13,7 @@
 #include "workbench/gui/HelpPage.h"
 #include "workbench/gui/HostTexts.h"
 #include "workbench/gui/LayersDock.h"
+#include "workbench/gui/PropertiesDock.h"
 #include "workbench/gui/StatusBar.h"
 #include "workbench/gui/Translations.h"
 
@@ -150,8 +151,9 @@ TEST_F(CommandLinesInRussian, EveryBuiltInCommandAnsweredAlike)
     }
 }
 
-// The layers dock and the status bar's toggles, whose words came after the first translation.
-TEST_F(CommandLinesInRussian, TheLayersDockAndTheStatusBarToggles)
+// The layers and properties docks and the status bar's toggles, whose words came after the first
+// translation.
+TEST_F(CommandLinesInRussian, TheDocksAndTheStatusBarToggles)
 {
     using wb::gui::LayersDock;
     LayersDock dock(host, [](const std::string&) {});
@@ -165,6 +167,7 @@ TEST_F(CommandLinesInRussian, TheLayersDockAndTheStatusBarToggles)
               QStringLiteral("Заморожен: объекты слоя не рисуются и не выбираются"));
     EXPECT_EQ(headers.join(' '), QStringLiteral("Тек. Имя Вкл Замор. Блок. Цвет Тип линий"));
     EXPECT_EQ(dock.findChild<QPushButton*>(QStringLiteral("newLayerButton"))->text(), QStringLiteral("Новый слой"));
+    EXPECT_EQ(wb::gui::PropertiesDock(host, [](const std::string&) {}).windowTitle(), QStringLiteral("Свойства"));
     wb::gui::StatusBar bar;
     EXPECT_EQ(bar.findChild<QWidget*>(QStringLiteral("lineweightToggle"))->property("text").toString(), QStringLiteral("ВЕС"));
 }

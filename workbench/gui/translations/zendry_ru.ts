@@ -1075,6 +1075,104 @@
     </message>
 </context>
 <context>
+    <name>wb::gui::PropertiesDock</name>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Слой</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Linetype</source>
+        <translation>Тип линий</translation>
+    </message>
+    <message>
+        <source>Lineweight</source>
+        <translation>Вес линий</translation>
+    </message>
+    <message>
+        <source>No selection</source>
+        <translation>Ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>%1 objects%2</source>
+        <translation>Объектов: %1%2</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Центр</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Start angle</source>
+        <translation>Начальный угол</translation>
+    </message>
+    <message>
+        <source>End angle</source>
+        <translation>Конечный угол</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Вершины</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Замкнута</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержимое</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+</context>
+<context>
+    <name>wb::gui::LayoutTabs</name>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+</context>
+<context>
     <name>wb::gui::MainMenus</name>
     <message>
         <source>&amp;Print…</source>
