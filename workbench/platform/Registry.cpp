@@ -20,13 +20,18 @@ RegistryProblemListener& problemListener()
     return listener;
 }
 
+// A problem met before anyone listens (while the host is being set up) is told at the next read.
 void tellOnce(std::string& told, const std::string& message)
 {
-    if (told == message)
+    if (told == message || !problemListener())
         return;
     told = message;
-    if (problemListener())
-        problemListener()(message);
+    problemListener()(message);
+}
+
+std::string readProblemMessage(const RegistryError& error)
+{
+    return "Registry file " + error.message + "; settings take their defaults and the file is left unchanged.";
 }
 
 }  // namespace
@@ -37,8 +42,11 @@ Registry::Registry(std::filesystem::path file) : m_file(std::move(file)) {}
 
 void Registry::refresh()
 {
-    if (m_text && currentFileVersion(m_file) == m_version && !versionMayHideChange(m_version, m_readAtNs))
+    if (m_text && currentFileVersion(m_file) == m_version && !versionMayHideChange(m_version, m_readAtNs)) {
+        if (m_readError)
+            tellOnce(m_toldReadProblem, readProblemMessage(*m_readError));
         return;
+    }
     std::string problem;
     auto snapshot = readFileSnapshot(m_file, problem);
     if (!snapshot) {
@@ -51,6 +59,8 @@ void Registry::refresh()
     m_readAtNs = snapshot->readAtNs;
     if (snapshot->bytes != m_text)
         load(std::move(*snapshot));
+    else if (m_readError)
+        tellOnce(m_toldReadProblem, readProblemMessage(*m_readError));
 }
 
 void Registry::load(FileSnapshot snapshot)
@@ -70,8 +80,7 @@ void Registry::load(FileSnapshot snapshot)
 void Registry::readFailed(RegistryError error)
 {
     m_readError = std::move(error);
-    tellOnce(m_toldReadProblem, "Registry file " + m_readError->message +
-                                    "; settings take their defaults and the file is left unchanged.");
+    tellOnce(m_toldReadProblem, readProblemMessage(*m_readError));
 }
 
 const std::optional<RegistryError>& Registry::readError()

@@ -132,9 +132,10 @@ TEST_F(RegistryStore, AFileThatCannotBeReadIsReportedByLineAndNeverOverwritten)
 TEST_F(RegistryStore, EachProblemWithTheFileIsToldOnce)
 {
     std::vector<std::string> told;
-    wb::platform::setRegistryProblemListener([&](const std::string& message) { told.push_back(message); });
     const std::string broken = "[HKLM\\SOFTWARE\\A]\n\"Bad\"=dword:xyz\n";
     writeText(file, broken);
+    registry.value("HKLM\\SOFTWARE\\A", "Bad");  // read while nobody listens: told at the next read
+    wb::platform::setRegistryProblemListener([&](const std::string& message) { told.push_back(message); });
     registry.value("HKLM\\SOFTWARE\\A", "Bad");
     registry.setString("HKLM\\SOFTWARE\\A", "New", "x");
     registry.subkeys("HKLM\\SOFTWARE");
