@@ -21,12 +21,12 @@ bool addTextGraphics(EntityGraphics& out, AcDbObjectId id, const AcDbEntity& ent
     if (definition && inBlockDefinition && !definition->isConstant())
         return true;
     const bool showsValue = definition && inBlockDefinition;
-    const std::optional<render::TextLayout> layout = render::layoutEntityText(entity, context, showsValue);
-    if (!layout)
+    const std::optional<render::Quad> box = render::entityTextBox(entity, context, showsValue);
+    if (!box)
         return true;
     TextGraphic text{id, showsValue, toWorld, {}, {}};
     for (std::size_t i = 0; i < 4; ++i)
-        text.corners[i] = toWorld.apply(asVec(layout->box.corners[i]));
+        text.corners[i] = toWorld.apply(asVec(box->corners[i]));
     out.shapes.push_back(geom::outline({text.corners.begin(), text.corners.end()}, true));
     out.texts.push_back(std::move(text));
     return true;

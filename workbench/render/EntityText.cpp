@@ -21,7 +21,7 @@ constexpr int kMiddleCentre = 5;
 
 QPointF planar(const AcGePoint3d& p) { return QPointF(p.x, p.y); }
 
-TextLayout layoutText(const AcDbText& text, const std::string& utf8, const DrawingContext& context)
+SingleLineText singleLine(const AcDbText& text, const std::string& utf8, const DrawingContext& context)
 {
     SingleLineText line;
     line.font = &context.fontOfStyle(text.textStyle());
@@ -36,7 +36,35 @@ TextLayout layoutText(const AcDbText& text, const std::string& utf8, const Drawi
     line.alignment = planar(text.alignmentPoint());
     line.backwards = (Access::generation(text) & kBackwards) != 0;
     line.upsideDown = (Access::generation(text) & kUpsideDown) != 0;
-    return layoutSingleLine(line);
+    return line;
+}
+
+enum class Shown { Nothing, SingleLine, Other };
+
+// What a TEXT, ATTDEF or ATTRIB shows, in `line`; Other for the other entities.
+Shown singleLineOf(const AcDbEntity& entity, const DrawingContext& context, bool definitionShowsValue,
+                   SingleLineText& line)
+{
+    if (entity.isKindOf(AcDbAttributeDefinition::desc())) {
+        const auto& definition = static_cast<const AcDbAttributeDefinition&>(entity);
+        if (Access::flags(definition) & kInvisibleAttribute)
+            return Shown::Nothing;
+        line = singleLine(definition, definitionShowsValue ? Access::text(definition) : Access::tag(definition), context);
+        return Shown::SingleLine;
+    }
+    if (entity.isKindOf(AcDbAttribute::desc())) {
+        const auto& attribute = static_cast<const AcDbAttribute&>(entity);
+        if (Access::flags(attribute) & kInvisibleAttribute)
+            return Shown::Nothing;
+        line = singleLine(attribute, Access::text(attribute), context);
+        return Shown::SingleLine;
+    }
+    if (entity.isKindOf(AcDbText::desc())) {
+        const auto& text = static_cast<const AcDbText&>(entity);
+        line = singleLine(text, Access::text(text), context);
+        return Shown::SingleLine;
+    }
+    return Shown::Other;
 }
 
 TextLayout layoutMTextContents(const std::string& utf8, AcDbObjectId style, double height, const MTextFrame& frame,
@@ -89,27 +117,37 @@ std::optional<TextLayout> layoutDimensionText(const AcDbDimension& dimension, co
 std::optional<TextLayout> layoutEntityText(const AcDbEntity& entity, const DrawingContext& context,
                                            bool definitionShowsValue)
 {
-    if (entity.isKindOf(AcDbAttributeDefinition::desc())) {
-        const auto& definition = static_cast<const AcDbAttributeDefinition&>(entity);
-        if (Access::flags(definition) & kInvisibleAttribute)
-            return std::nullopt;
-        return layoutText(definition, definitionShowsValue ? Access::text(definition) : Access::tag(definition), context);
-    }
-    if (entity.isKindOf(AcDbAttribute::desc())) {
-        const auto& attribute = static_cast<const AcDbAttribute&>(entity);
-        if (Access::flags(attribute) & kInvisibleAttribute)
-            return std::nullopt;
-        return layoutText(attribute, Access::text(attribute), context);
-    }
-    if (entity.isKindOf(AcDbText::desc())) {
-        const auto& text = static_cast<const AcDbText&>(entity);
-        return layoutText(text, Access::text(text), context);
+    SingleLineText line;
+    switch (singleLineOf(entity, context, definitionShowsValue, line)) {
+    case Shown::Nothing:
+        return std::nullopt;
+    case Shown::SingleLine:
+        return layoutSingleLine(line);
+    case Shown::Other:
+        break;
     }
     if (entity.isKindOf(AcDbMText::desc()))
         return layoutMTextEntity(static_cast<const AcDbMText&>(entity), context);
     if (entity.isKindOf(AcDbDimension::desc()))
         return layoutDimensionText(static_cast<const AcDbDimension&>(entity), context);
     return std::nullopt;
+}
+
+std::optional<Quad> entityTextBox(const AcDbEntity& entity, const DrawingContext& context, bool definitionShowsValue)
+{
+    SingleLineText line;
+    switch (singleLineOf(entity, context, definitionShowsValue, line)) {
+    case Shown::Nothing:
+        return std::nullopt;
+    case Shown::SingleLine:
+        return singleLineBox(line);
+    case Shown::Other:
+        break;
+    }
+    const std::optional<TextLayout> layout = layoutEntityText(entity, context, definitionShowsValue);
+    if (!layout)
+        return std::nullopt;
+    return layout->box;
 }
 
 }  // namespace wb::render

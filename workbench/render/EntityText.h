@@ -14,5 +14,8 @@ namespace wb::render {
 
 std::optional<TextLayout> layoutEntityText(const AcDbEntity& entity, const DrawingContext& context,
                                            bool definitionShowsValue = false);
+// The box of that layout alone; single-line text is measured without keeping its glyphs.
+std::optional<Quad> entityTextBox(const AcDbEntity& entity, const DrawingContext& context,
+                                  bool definitionShowsValue = false);
 
 }  // namespace wb::render

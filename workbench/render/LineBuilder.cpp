@@ -54,11 +54,13 @@ void LineBuilder::place(const TextItem& item, const RunStyle& style, double rais
             return;
         const double y = raise + m_penY;
         const QTransform transform(h * style.widthFactor, 0.0, h * style.obliqueTan, h, m_penX + y * style.obliqueTan, y);
-        if (m_runs.empty() || m_runs.back().font != choice.font || !(m_runs.back().colour == style.colour))
-            m_runs.push_back(GlyphRun{choice.font, {}, {}, {}, style.colour});
-        GlyphRun& run = m_runs.back();
-        run.text.push_back(item.ch);
-        run.glyphs.push_back(PlacedGlyph{choice.glyph, transform});
+        if (m_keepGlyphs) {
+            if (m_runs.empty() || m_runs.back().font != choice.font || !(m_runs.back().colour == style.colour))
+                m_runs.push_back(GlyphRun{choice.font, {}, {}, {}, style.colour});
+            GlyphRun& run = m_runs.back();
+            run.text.push_back(item.ch);
+            run.glyphs.push_back(PlacedGlyph{choice.glyph, transform});
+        }
         addTransformedBox(m_ink, transform, choice.glyph->ink);
         m_penX += choice.glyph->advance.x() * h * style.widthFactor * style.tracking;
         m_penY += choice.glyph->advance.y() * h;
@@ -83,7 +85,7 @@ void LineBuilder::appendStack(const std::vector<TextItem>& upper, const std::vec
     RunStyle part = style;
     part.height = style.height * kStackScale;
     auto widthOf = [&](const std::vector<TextItem>& items) {
-        LineBuilder measure;
+        LineBuilder measure(false);
         measure.append(items, part);
         return measure.inkRight();
     };
@@ -144,7 +146,7 @@ TextLayout LineBuilder::take(const QTransform& toDrawing)
         layout.decorations.push_back(line);
     }
     layout.box = mapBox(toDrawing, m_ink);
-    *this = LineBuilder();
+    *this = LineBuilder(m_keepGlyphs);
     return layout;
 }
 

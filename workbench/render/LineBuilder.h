@@ -21,6 +21,9 @@ struct RunStyle {
 
 class LineBuilder {
 public:
+    // `keepGlyphs` false: only the pen and the ink are followed, for a text's box alone.
+    explicit LineBuilder(bool keepGlyphs = true) : m_keepGlyphs(keepGlyphs) {}
+
     // Appends characters; `raise` lifts their baseline (alignment of smaller text in a line).
     void append(const std::vector<TextItem>& items, const RunStyle& style, double raise = 0.0);
     // Appends a stacked fraction or tolerance, its parts at 70 % of the height.
@@ -39,6 +42,7 @@ private:
     void place(const TextItem& item, const RunStyle& style, double raise);
     void extendDecoration(Decoration::Kind kind, double y, double from, double to, const RunStyle& style);
 
+    bool m_keepGlyphs = true;
     double m_penX = 0.0;
     double m_penY = 0.0;
     Box m_ink;

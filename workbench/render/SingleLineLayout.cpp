@@ -29,9 +29,9 @@ Fitted fitBetweenPoints(const SingleLineText& text, double naturalWidth)
     return {text.height, text.widthFactor * stretch, rotation, text.position};
 }
 
-LineBuilder buildLine(const SingleLineText& text, double height, double widthFactor)
+LineBuilder buildLine(const SingleLineText& text, double height, double widthFactor, bool keepGlyphs)
 {
-    LineBuilder line;
+    LineBuilder line(keepGlyphs);
     RunStyle style;
     style.font = text.font;
     style.height = height;
@@ -42,16 +42,20 @@ LineBuilder buildLine(const SingleLineText& text, double height, double widthFac
     return line;
 }
 
-}  // namespace
+struct PlacedLine {
+    LineBuilder line;
+    QTransform toDrawing;
+    Box cell;
+};
 
-TextLayout layoutSingleLine(const SingleLineText& text)
+PlacedLine placeLine(const SingleLineText& text, bool keepGlyphs)
 {
-    LineBuilder line = buildLine(text, text.height, text.widthFactor);
+    LineBuilder line = buildLine(text, text.height, text.widthFactor, keepGlyphs);
     Fitted placed{text.height, text.widthFactor, text.rotation, text.position};
     const bool twoPoints = text.horizontal == HorizontalMode::Aligned || text.horizontal == HorizontalMode::Fit;
     if (twoPoints) {
         placed = fitBetweenPoints(text, line.inkRight());
-        line = buildLine(text, placed.height, placed.widthFactor);
+        line = buildLine(text, placed.height, placed.widthFactor, keepGlyphs);
     } else if (text.horizontal != HorizontalMode::Left || text.vertical != VerticalMode::Baseline) {
         placed.anchor = text.alignment;
     }
@@ -99,9 +103,23 @@ TextLayout layoutSingleLine(const SingleLineText& text)
     toDrawing.rotateRadians(placed.rotation);
     toDrawing.scale(text.backwards ? -1.0 : 1.0, text.upsideDown ? -1.0 : 1.0);
     toDrawing.translate(dx, dy);
-    TextLayout layout = line.take(toDrawing);
-    layout.box = mapBox(toDrawing, cell);
+    return {std::move(line), toDrawing, cell};
+}
+
+}  // namespace
+
+TextLayout layoutSingleLine(const SingleLineText& text)
+{
+    PlacedLine placed = placeLine(text, true);
+    TextLayout layout = placed.line.take(placed.toDrawing);
+    layout.box = mapBox(placed.toDrawing, placed.cell);
     return layout;
+}
+
+Quad singleLineBox(const SingleLineText& text)
+{
+    const PlacedLine placed = placeLine(text, false);
+    return mapBox(placed.toDrawing, placed.cell);
 }
 
 }  // namespace wb::render

@@ -32,5 +32,7 @@ struct SingleLineText {
 };
 
 TextLayout layoutSingleLine(const SingleLineText& text);
+// The box `layoutSingleLine` gives, without keeping the glyphs (extents of many texts).
+Quad singleLineBox(const SingleLineText& text);
 
 }  // namespace wb::render

@@ -12,10 +12,7 @@ std::optional<Quad> textExtents(const AcDbEntity& entity, FontLibrary& fonts, bo
     if (!database)
         return std::nullopt;
     const DrawingContext context(*database, fonts);
-    const std::optional<TextLayout> layout = layoutEntityText(entity, context, definitionShowsValue);
-    if (!layout)
-        return std::nullopt;
-    return layout->box;
+    return entityTextBox(entity, context, definitionShowsValue);
 }
 
 void findStyleFonts(const AcDbDatabase& drawing, FontLibrary& fonts)

@@ -10,6 +10,7 @@
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/render/DimensionText.h"
+#include "workbench/render/EntityText.h"
 #include "workbench/render/TextExtents.h"
 
 namespace {
@@ -57,6 +58,30 @@ TEST_F(EntityText, RotatedTextBoxForPicking)
     expectCorner(*box, 2, 0, 34);
     EXPECT_TRUE(box->contains(QPointF(5, 25)));
     EXPECT_FALSE(box->contains(QPointF(15, 25)));
+}
+
+// Extents measure single-line text without keeping its glyphs: the box must be the drawn one.
+TEST_F(EntityText, MeasuredBoxIsTheBoxOfTheLayout)
+{
+    const TextFields cases[] = {
+        {"AB A", 1, 2, 10, 0.3, 0.8, 0.2},
+        {"%%uAB%%u %%oA", 0, 0, 5},
+        {"AB", 0, 0, 5, 0, 1, 0, AcDb::kTextCenter, AcDb::kTextTop, 7, 8},
+        {"ABA", 0, 0, 5, 0, 1, 0, AcDb::kTextRight, AcDb::kTextBottom, 7, 8, 2},
+        {"ABA", 0, 0, 5, 0, 1, 0.3, AcDb::kTextMid, AcDb::kTextBase, 7, 8, 4},
+        {"AB", 0, 0, 5, 0, 1, 0, AcDb::kTextAlign, AcDb::kTextBase, 30, 40},
+        {"AB", 0, 0, 5, 0, 1, 0, AcDb::kTextFit, AcDb::kTextBase, 30, 0, 6},
+        {"", 3, 4, 5},
+    };
+    const wb::render::DrawingContext context(drawing.database(), *fonts);
+    for (const TextFields& fields : cases) {
+        const AcDbText* text = drawing.addText(fields, style);
+        const auto measured = wb::render::entityTextBox(*text, context);
+        const auto laidOut = wb::render::layoutEntityText(*text, context);
+        ASSERT_TRUE(measured && laidOut) << fields.text;
+        for (int corner = 0; corner < 4; ++corner)
+            EXPECT_EQ(measured->corners[corner], laidOut->box.corners[corner]) << fields.text << " corner " << corner;
+    }
 }
 
 TEST_F(EntityText, EmptyTextStillHasItsCell)
