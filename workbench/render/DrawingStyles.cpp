@@ -19,9 +19,17 @@ using wb::dxf::Document;
 using wb::dxf::Record;
 using wb::dxf::TagIndex;
 
+// Names are looked up once for every entity drawn: ASCII ones, nearly all, are folded in place.
 std::string folded(const std::string& utf8)
 {
-    return QString::fromStdString(utf8).toCaseFolded().toStdString();
+    std::string out = utf8;
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return QString::fromStdString(utf8).toCaseFolded().toStdString();
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
 }
 
 bool isByLayer(const std::string& foldedName) { return foldedName.empty() || foldedName == "bylayer"; }

@@ -207,8 +207,13 @@ std::shared_ptr<const ShxFile> FontLibrary::loadShx(const std::string& requested
 const Font& FontLibrary::fontFor(const FontRequest& request, const std::string& dwgCodepage,
                                  const std::string& drawingFolder)
 {
-    const std::string key = request.fileName + '|' + request.bigFontName + '|' + request.typeface + '|' +
-                            (request.bold ? "b" : "") + (request.italic ? "i" : "") + '|' + dwgCodepage + '|' + drawingFolder;
+    // Asked once for every text drawn: the key is put together in one allocation.
+    std::string key;
+    key.reserve(request.fileName.size() + request.bigFontName.size() + request.typeface.size() + dwgCodepage.size() +
+                drawingFolder.size() + 8);
+    key.append(request.fileName).append(1, '|').append(request.bigFontName).append(1, '|').append(request.typeface);
+    key.append(1, '|').append(request.bold ? "b" : "").append(request.italic ? "i" : "").append(1, '|');
+    key.append(dwgCodepage).append(1, '|').append(drawingFolder);
     const auto resolved = m_resolved.find(key);
     if (resolved != m_resolved.end())
         return *resolved->second;
