@@ -25,6 +25,9 @@ namespace {
 
 constexpr int kMaxImageSide = 20000;
 
+// Qt's PNG quality for zlib's fastest level: a drawing's large plain areas still pack small.
+constexpr int kPngFastestCompression = 80;
+
 constexpr double MM_PER_PIXEL = 25.4 / 96.0;  // a page for PDF is as large as the image would be on a screen
 
 const char* const kUsage = "usage: zendry --render DRAWING -o OUT.png|OUT.pdf|OUT.svg [--layout NAME] [--size WxH] "
@@ -204,7 +207,8 @@ int renderCommand(const RenderOptions& options, const SupportFolders& supportFol
         if (extension == ".svg")
             return writeSceneSvg(scene, shown, options.size, path, options.background);
         const std::string format = extension.empty() ? "png" : extension.substr(1);
-        return sceneImage(scene, shown, options.size, options.background).save(path, format.c_str());
+        const QImage image = sceneImage(scene, shown, options.size, options.background);
+        return format == "png" ? image.save(path, "png", kPngFastestCompression) : image.save(path, format.c_str());
     });
     if (!written) {
         std::fprintf(stderr, "zendry --render: %s cannot be written\n", options.output.c_str());
