@@ -1,16 +1,20 @@
-// Rendering 50,000 TEXT to a 1920x1080 PNG: zendry --render (in process: load, lay out, draw,
-// write) against Debian's LibreCAD converting the same file (librecad dxf2pdf under the
-// offscreen platform, then pdftoppm to a 1920x1080 PNG), in one run. Prints the times and the
-// ratio. Also times our layout and drawing alone, on the drawing already loaded.
+// Rendering 50,000 TEXT to a 1920x1080 PNG, as the user waits for it: whole `zendry --render`
+// processes against Debian's LibreCAD converting the same file (librecad dxf2pdf under the
+// offscreen platform, then pdftoppm to a 1920x1080 PNG), in turns within one run, five turns;
+// prints the medians and how many times as long LibreCAD takes. Several zendry builds can be
+// compared in the same turns (--zendry PATH, repeated). Also times our layout and drawing
+// alone, in process, on the drawing already loaded.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "text_drawing_file.h"
 #include "workbench/dxf/DrawingReader.h"
@@ -21,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kTexts = 50000;
+constexpr int kTurns = 5;
 const QSize kImage(1920, 1080);
 
 const fs::path& workFolder()
@@ -44,15 +49,6 @@ const std::string& drawingFile()
     return path;
 }
 
-void ZendryRenderCommand(benchmark::State& state)
-{
-    const wb::gui::RenderOptions options{drawingFile(), (workFolder() / "zendry.png").string(), kImage, std::nullopt};
-    for (auto _ : state)
-        if (wb::gui::renderCommand(options) != 0)
-            state.SkipWithError("zendry --render failed");
-}
-BENCHMARK(ZendryRenderCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
 void ZendryLayoutAndDraw(benchmark::State& state)
 {
     auto loaded = wb::dxf::loadDrawing(drawingFile());
@@ -65,48 +61,91 @@ void ZendryLayoutAndDraw(benchmark::State& state)
 }
 BENCHMARK(ZendryLayoutAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-void LibreCadConversion(benchmark::State& state)
+// Seconds the shell command takes, as a whole; negative when it fails.
+double secondsOf(const std::string& command)
 {
+    const auto start = std::chrono::steady_clock::now();
+    if (std::system(command.c_str()) != 0)
+        return -1.0;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Contender {
+    std::string name;
+    std::string command;
+    std::vector<double> seconds;
+};
+
+// Whole processes in turns, so that a busy spell of the machine falls on all alike.
+void compareWholeProcesses(const std::vector<std::string>& zendries)
+{
+    std::vector<Contender> contenders;
+    for (const std::string& zendry : zendries)
+        contenders.push_back({zendry + " --render",
+                              "QT_QPA_PLATFORM=offscreen '" + zendry + "' --render '" + drawingFile() + "' -o '" +
+                                  (workFolder() / "zendry.png").string() + "' --size 1920x1080 2>/dev/null",
+                              {}});
     const fs::path copy = workFolder() / "librecad.dxf";
     fs::copy_file(drawingFile(), copy, fs::copy_options::overwrite_existing);
-    const std::string convert = "cd '" + workFolder().string() +
-                                "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a librecad.dxf >/dev/null 2>&1"
-                                " && pdftoppm -png -singlefile -scale-to-x 1920 -scale-to-y 1080 librecad.pdf librecad";
-    for (auto _ : state)
-        if (std::system(convert.c_str()) != 0 || !fs::exists(workFolder() / "librecad.png"))
-            state.SkipWithError("librecad dxf2pdf or pdftoppm failed (Debian packages librecad, poppler-utils)");
-}
-BENCHMARK(LibreCadConversion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-// Keeps the time per iteration of every benchmark for the ratio printed at the end.
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred)
-                seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1000.0;
-        ConsoleReporter::ReportRuns(runs);
+    contenders.push_back({"LibreCAD dxf2pdf + pdftoppm",
+                          "cd '" + workFolder().string() +
+                              "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a librecad.dxf >/dev/null 2>&1"
+                              " && pdftoppm -png -singlefile -scale-to-x 1920 -scale-to-y 1080 librecad.pdf librecad",
+                          {}});
+    for (int turn = 0; turn < kTurns; ++turn)
+        for (Contender& contender : contenders) {
+            const double seconds = secondsOf(contender.command);
+            if (seconds < 0.0) {
+                std::fprintf(stderr, "%s failed (LibreCAD needs the Debian packages librecad, poppler-utils)\n",
+                             contender.name.c_str());
+                return;
+            }
+            contender.seconds.push_back(seconds);
+        }
+    const double theirs = median(contenders.back().seconds);
+    std::printf("\n%d TEXT to a %dx%d PNG, whole processes, medians of %d turns:\n", kTexts, kImage.width(),
+                kImage.height(), kTurns);
+    std::printf("  %-60s %8.2f s\n", contenders.back().name.c_str(), theirs);
+    for (std::size_t i = 0; i + 1 < contenders.size(); ++i) {
+        const double ours = median(contenders[i].seconds);
+        std::printf("  %-60s %8.3f s  LibreCAD takes %.1f times as long\n", contenders[i].name.c_str(), ours,
+                    theirs / ours);
     }
-    std::map<std::string, double> seconds;
-};
+}
+
+// The zendry beside this benchmark.
+std::string zendryBeside()
+{
+    return (fs::read_symlink("/proc/self/exe").parent_path() / "zendry").string();
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    std::vector<std::string> zendries;
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--zendry") == 0 && i + 1 < argc)
+            zendries.push_back(fs::absolute(argv[++i]).string());
+        else
+            rest.push_back(argv[i]);
+    }
+    if (zendries.empty())
+        zendries.push_back(zendryBeside());
+    int restCount = static_cast<int>(rest.size());
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QGuiApplication application(restCount, rest.data());
     wb::render::FontLibrary::shared().setMessageSink({});
-    benchmark::Initialize(&argc, argv);
-    Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    const auto ours = recorder.seconds.find("ZendryRenderCommand/iterations:3/real_time");
-    const auto theirs = recorder.seconds.find("LibreCadConversion/iterations:1/real_time");
-    if (ours != recorder.seconds.end() && theirs != recorder.seconds.end())
-        std::printf("\n%d TEXT to a %dx%d PNG: zendry --render %.2f s, LibreCAD dxf2pdf + pdftoppm %.2f s; "
-                    "LibreCAD takes %.1f times as long\n",
-                    kTexts, kImage.width(), kImage.height(), ours->second, theirs->second, theirs->second / ours->second);
+    benchmark::Initialize(&restCount, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    compareWholeProcesses(zendries);
     std::error_code ignored;
     fs::remove_all(workFolder(), ignored);
     benchmark::Shutdown();
