@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QTextCursor>
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,8 +18,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <memory>
+#include <random>
+#include <thread>
 #include <vector>
 
 #include "dialog/spelling_dictionaries.h"
@@ -55,6 +58,29 @@ double Micros(const std::function<void()>& step) {
   step();
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
+
+// The processor time of this thread, and how often the system took the processor from it.
+struct ThreadClock {
+  double cpuMicros = 0.0;
+  long preemptions = 0;
+};
+
+ThreadClock ReadThreadClock() {
+  timespec cpu{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return ThreadClock{static_cast<double>(cpu.tv_sec) * 1e6 + static_cast<double>(cpu.tv_nsec) / 1e3, usage.ru_nivcsw};
+}
+
+// Keystrokes by the clock on the wall, by the processor time they took, and how many of them the
+// system interrupted to run something else: on a busy machine such a keystroke waits a scheduler
+// tick (some 4 ms) for the processor, whatever the panel does.
+struct Keystrokes {
+  std::vector<double> wall;
+  std::vector<double> cpu;
+  int preempted = 0;
+};
 
 // Model space filled with `count` single-line texts spread over a sheet.
 void FillDrawing(AcDbDatabase& drawing, int count) {
@@ -190,12 +216,13 @@ QString TypedWords(int length) {
 constexpr int ROUNDS = 10;          // blocks of keystrokes with checking off, then on
 constexpr int BLOCK_WARM_UP = 20;
 constexpr int BLOCK = 100;
+constexpr int BLOCK_REST_MS = 300;
 
 // One block of keystrokes at the end of a line of 200 characters, each until the line is drawn,
 // with the text line's spelling marks on (the dictionaries loaded, the word at the caret checked
 // on every key) or off (an empty list of languages), typing `typed` from `at` on; `keystrokes`
 // gets the times.
-void KeystrokesWithChecking(bool checking, const QString& typed, int& at, std::vector<double>& keystrokes) {
+void KeystrokesWithChecking(bool checking, const QString& typed, int& at, Keystrokes& keystrokes) {
   wb::platform::processRegistry().setString("HKEY_CURRENT_USER\\SOFTWARE\\Zendry\\Spelling", "Languages",
                                             checking ? "ru_RU;en_US" : "");
   SpellingDictionaries::Release();
@@ -211,6 +238,10 @@ void KeystrokesWithChecking(bool checking, const QString& typed, int& at, std::v
     std::printf("warning: the dictionaries did not load: checking on measures nothing\n");
   }
   const std::string line = Cp1251FromQString(WordsLine(200));
+  // The loader's seconds of work put the process behind its share of a busy machine's processors,
+  // which the machine then takes back in interruptions of the keystrokes that follow; a rest
+  // before each block, on both sides, starts neither in that debt.
+  std::this_thread::sleep_for(std::chrono::milliseconds(BLOCK_REST_MS));
   for (int i = 0; i < BLOCK_WARM_UP + BLOCK; ++i) {
     if (i % LINE_LENGTH == 0) {
       ShowTextLineText(*panel.m_editText, line);
@@ -218,6 +249,7 @@ void KeystrokesWithChecking(bool checking, const QString& typed, int& at, std::v
     }
     const QChar c = typed[at++ % typed.size()];
     const Qt::Key key = c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+    const ThreadClock before = ReadThreadClock();
     const double step = Micros([&] {
       QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
       QApplication::sendEvent(panel.m_editText, &press);
@@ -225,7 +257,12 @@ void KeystrokesWithChecking(bool checking, const QString& typed, int& at, std::v
       QApplication::sendEvent(panel.m_editText, &release);
       panel.m_editText->repaint();
     });
-    if (i >= BLOCK_WARM_UP) keystrokes.push_back(step);
+    const ThreadClock after = ReadThreadClock();
+    if (i >= BLOCK_WARM_UP) {
+      keystrokes.wall.push_back(step);
+      keystrokes.cpu.push_back(after.cpuMicros - before.cpuMicros);
+      if (after.preemptions != before.preemptions) ++keystrokes.preempted;
+    }
   }
   if (checking && panel.m_editText->Marks().empty()) std::printf("warning: checking on marked nothing\n");
   panel.hide();
@@ -261,32 +298,44 @@ int main(int argc, char** argv) {
   std::printf("target: keystroke p99 under 500 us on both drawings; UpdateToolState allocates nothing\n\n");
 
   const Timing shortLine = KeystrokeOnLine(20);
+  const Timing fullBox = KeystrokeOnLine(200);
   const Timing longLine = KeystrokeOnLine(10000);
   std::printf("keystroke at the end of a line, drawn, microseconds (median / 99th percentile)\n");
   std::printf("%-22s %10.1f / %9.1f\n", "20 characters", shortLine.median, shortLine.p99);
+  std::printf("%-22s %10.1f / %9.1f\n", "200 characters", fullBox.median, fullBox.p99);
   std::printf("%-22s %10.1f / %9.1f\n", "10,000 characters", longLine.median, longLine.p99);
   std::printf("ratio 10,000 / 20 characters: keystroke p99 %.2f (target: about 1, the line's length costs nothing)\n",
               longLine.p99 / shortLine.p99);
+  // Twenty characters leave most of the box empty: a line that fills it is laid out and drawn
+  // in full, as every longer one is, so what the length itself costs shows against that peer.
+  std::printf("ratio 10,000 / 200 characters (a full box): keystroke median %.2f, p99 %.2f\n",
+              longLine.median / fullBox.median, longLine.p99 / fullBox.p99);
 
   // Off and on in turn, in short blocks, so that neither gains from going second and a busy
   // spell of the machine falls on both alike; both type the same words.
   const QString typed = TypedWords(ROUNDS * (BLOCK_WARM_UP + BLOCK));
-  std::vector<double> offTimes;
-  std::vector<double> onTimes;
+  Keystrokes offTimes;
+  Keystrokes onTimes;
   int offAt = 0;
   int onAt = 0;
   for (int round = 0; round < ROUNDS; ++round) {
     KeystrokesWithChecking(false, typed, offAt, offTimes);
     KeystrokesWithChecking(true, typed, onAt, onTimes);
   }
-  const Timing off = Summarise(offTimes);
-  const Timing on = Summarise(onTimes);
+  const Timing off = Summarise(offTimes.wall);
+  const Timing on = Summarise(onTimes.wall);
+  const Timing offCpu = Summarise(offTimes.cpu);
+  const Timing onCpu = Summarise(onTimes.cpu);
   std::printf("\nkeystroke at the end of a line of 200 characters, drawn, %d samples each, microseconds (median / 99th "
               "percentile)\n",
               ROUNDS * BLOCK);
   std::printf("%-22s %10.1f / %9.1f\n", "checking off", off.median, off.p99);
   std::printf("%-22s %10.1f / %9.1f\n", "checking on", on.median, on.p99);
   std::printf("checking on - off: keystroke p99 %+.1f us (target: within 200 us)\n", on.p99 - off.p99);
+  std::printf("processor time of a keystroke, microseconds (median / 99th percentile), and keystrokes interrupted by the system\n");
+  std::printf("%-22s %10.1f / %9.1f %6d\n", "checking off", offCpu.median, offCpu.p99, offTimes.preempted);
+  std::printf("%-22s %10.1f / %9.1f %6d\n", "checking on", onCpu.median, onCpu.p99, onTimes.preempted);
+  std::printf("checking on - off: processor time p99 %+.1f us\n", onCpu.p99 - offCpu.p99);
   std::filesystem::remove(registry);
   return 0;
 }
