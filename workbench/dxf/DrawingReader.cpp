@@ -214,9 +214,11 @@ private:
         auto [first, end] = doc_.recordsIn(*entities);
         readEntityRun(first, end, [&](std::size_t k) {
             Record r = doc_.record(k);
+            // The section holds model space and the active layout only: an owner that names any
+            // other block (some writers give model space's record an anonymous name) is not believed.
             if (auto owner = findTag(doc_, r, 330)) {
                 AcDbObjectId byHandle = db_.byHandle(parseHandle(doc_.value(*owner)));
-                if (!byHandle.isNull() && db_.peek(byHandle)->isKindOf(AcDbBlockTableRecord::desc())) return byHandle;
+                if (byHandle == model || byHandle == paper) return byHandle;
             }
             auto space = findTag(doc_, r, 67);
             return space && doc_.integer(*space).value_or(0) == 1 ? paper : model;

@@ -376,3 +376,31 @@ TEST_F(DxfDrawing, ArcsAndPolylinesKeepTheGeometryTheyAreDrawnWith) {
     EXPECT_EQ(vertices[0].bulge + vertices[2].bulge, 0.0);
     EXPECT_TRUE(polylines[0]->isClosed());
 }
+
+// Some writers give model space's block record an anonymous name; the ENTITIES section still
+// holds model space and the active layout, so its entities stay there whatever their owner says.
+TEST_F(DxfDrawing, EntitiesSectionBelongsToTheSpacesEvenWhenTheOwnerRecordIsMisnamed) {
+    {
+        std::ofstream out(path("misnamed.dxf"), std::ios::binary);
+        out << "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1014\n0\nENDSEC\n"
+               "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nBLOCK_RECORD\n5\n1\n330\n0\n100\nAcDbSymbolTable\n70\n2\n"
+               "0\nBLOCK_RECORD\n5\n1F\n330\n1\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*U\n"
+               "0\nBLOCK_RECORD\n5\n55\n330\n1\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*PAPER_SPACE\n"
+               "0\nENDTAB\n0\nENDSEC\n"
+               "0\nSECTION\n2\nENTITIES\n"
+               "0\nLINE\n5\n8B\n330\n1F\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n5\n21\n5\n31\n0\n"
+               "0\nLINE\n5\n8C\n330\n55\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"
+               "0\nENDSEC\n0\nEOF\n";
+    }
+    auto db = loadDrawing(path("misnamed.dxf"));
+    ASSERT_TRUE(db.ok()) << db.error().message;
+    auto& impl = wb::db::impl(**db);
+    auto lineIn = [&](AcDbObjectId space) {
+        auto ids = impl.entitiesOf(space);
+        return ids.size() == 1 && impl.peek(ids[0])->isKindOf(AcDbLine::desc())
+                   ? static_cast<const AcDbLine*>(impl.peek(ids[0]))->endPoint()
+                   : AcGePoint3d(-1, -1, -1);
+    };
+    EXPECT_EQ(lineIn(impl.modelSpace()), AcGePoint3d(5, 5, 0));
+    EXPECT_EQ(lineIn(impl.paperSpace()), AcGePoint3d(1, 1, 0));
+}
