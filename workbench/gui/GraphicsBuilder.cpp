@@ -217,6 +217,10 @@ private:
         for (AcDbObjectId id : m_db.entitiesOf(m_db.modelSpace()))
             if (!m_db.isErased(id))
                 model.walk(id, onSheet, false, 1);
+        // Drawn on the sheet, patterns keep their sheet length unless the drawing wants model lengths.
+        if (m_sources.styles && !m_sources.styles->sheetScalesLinetypes())
+            for (StyleSpan& span : inner.graphics.styles)
+                span.style.patternScale *= seen.height / seen.viewHeight;
         // What is seen through a viewport is picked in model space, not on the sheet.
         inner.graphics.shapes.clear();
         inner.graphics.box = boxOf(inner.graphics);

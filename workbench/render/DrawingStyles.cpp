@@ -102,6 +102,7 @@ void DrawingStyles::readTables()
     if (const auto lwdefault = headerInteger(doc, "$LWDEFAULT"); lwdefault && *lwdefault >= 0 && *lwdefault <= 211)
         m_defaultLineweight = static_cast<int>(*lwdefault);
     m_lineweightsShown = headerInteger(doc, "$LWDISPLAY").value_or(0) != 0;
+    m_sheetScalesLinetypes = headerInteger(doc, "$PSLTSCALE").value_or(1) != 0;
     m_pointMode = static_cast<int>(headerInteger(doc, "$PDMODE").value_or(0));
     const double size = headerReal(doc, "$PDSIZE").value_or(0.0);
     if (size > 0.0 && std::isfinite(size)) {

@@ -53,6 +53,8 @@ public:
 
     // The drawing's own setting for showing lineweights on the screen ($LWDISPLAY).
     bool lineweightsShown() const { return m_lineweightsShown; }
+    // $PSLTSCALE: dashes seen through a viewport keep their length on the sheet, not in model space.
+    bool sheetScalesLinetypes() const { return m_sheetScalesLinetypes; }
     // The point style: $PDMODE, and $PDSIZE in drawing units (0 or less: a share of the height
     // of the drawing's extents, 5 % for 0).
     int pointMode() const { return m_pointMode; }
@@ -77,6 +79,7 @@ private:
     double m_ltscale = 1.0;
     int m_defaultLineweight = 25;
     bool m_lineweightsShown = false;
+    bool m_sheetScalesLinetypes = true;
     int m_pointMode = 0;
     double m_pointSize = 1.0;
 };

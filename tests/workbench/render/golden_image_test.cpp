@@ -411,3 +411,45 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusGoldenImage,
                          [](const testing::TestParamInfo<CorpusDrawing>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// A dashed line seen through a viewport at a quarter of its size: with $PSLTSCALE 1 its dashes
+// keep their length on the sheet, with 0 they shrink with the view to a quarter.
+TEST(GoldenImage, ViewportDashesFollowPsltscale)
+{
+    const auto dashesAcross = [](const char* psltscale) {
+        DxfFixture dxf;
+        dxf.header("$PSLTSCALE", 70, psltscale);
+        dxf.linetype("CONTINUOUS", {});
+        dxf.linetype("DASHED", {8, -8});
+        dxf.layer("0", 7, "CONTINUOUS", {{5, "10"}});
+        dxf.blockRecord("*Model_Space", "1A");
+        dxf.blockRecord("*Paper_Space", "1B");
+        dxf.entity(line("0", -200, 0, 200, 0, {{5, "20"}, {6, "DASHED"}}));
+        dxf.entity({{0, "VIEWPORT"}, {5, "31"}, {100, "AcDbEntity"}, {67, "1"}, {8, "0"}, {100, "AcDbViewport"},
+                    {10, "100"}, {20, "50"}, {30, "0"}, {40, "100"}, {41, "50"}, {68, "1"}, {69, "2"},
+                    {12, "0"}, {22, "0"}, {45, "200"}});
+        TempFolder folder;
+        auto loaded = wb::dxf::loadDrawing(folder.write("dashes.dxf", dxf.text()).string());
+        EXPECT_TRUE(loaded) << loaded.error().message;
+        const auto layouts = wb::render::paperLayouts(wb::db::impl(**loaded));
+        const auto fonts = testFonts();
+        const QImage image = wb::gui::renderDrawing(**loaded, QSize(400, 200), window(50, 25, 150, 75), *fonts,
+                                                    Qt::white, layouts.at(0).block);
+        int dashes = 0;
+        bool inked = false;
+        for (int x = 10; x < image.width() - 10; ++x) {
+            bool here = false;
+            for (int y = image.height() / 2 - 2; y <= image.height() / 2 + 2; ++y)
+                here = here || qGray(image.pixel(x, y)) < 128;
+            dashes += here && !inked;
+            inked = here;
+        }
+        return dashes;
+    };
+    // 380 pixels are 95 sheet units: a period of 16 gives about 6 dashes, a period of 4 about 24.
+    const int sheetLength = dashesAcross("1"), modelLength = dashesAcross("0");
+    EXPECT_GE(sheetLength, 5);
+    EXPECT_LE(sheetLength, 7);
+    EXPECT_GE(modelLength, 22);
+    EXPECT_LE(modelLength, 25);
+}
