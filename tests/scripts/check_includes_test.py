@@ -1,22 +1,19 @@
 """Tests of scripts/check-includes on small trees made for each case."""
 
-import importlib.machinery
-import importlib.util
 import os
+import runpy
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-includes")
 
 
 def load_script():
-    loader = importlib.machinery.SourceFileLoader("check_includes", SCRIPT)
-    spec = importlib.util.spec_from_loader("check_includes", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
-    return module
+    # The script has no .py ending, so it is run from its path and its names kept.
+    return types.SimpleNamespace(**runpy.run_path(SCRIPT, run_name="check_includes"))
 
 
 check_includes = load_script()
