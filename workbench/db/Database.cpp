@@ -64,13 +64,13 @@ void DatabaseImpl::buildDefaultDrawing()
         auto record = std::make_unique<AcDbBlockTableRecord>();
         Access::name(*record) = name;
         const AcDbObjectId id = add(std::move(record), blocks);
-        Access::records(*static_cast<AcDbBlockTable*>(stubOf(blocks)->object.get())).push_back(id);
+        Access::records(*static_cast<AcDbBlockTable*>(stubOf(blocks)->object())).push_back(id);
     }
     auto standard = std::make_unique<AcDbTextStyleTableRecord>();
     Access::name(*standard) = "Standard";
     Access::fileName(*standard) = "txt";
     const AcDbObjectId standardId = add(std::move(standard), styles);
-    Access::records(*static_cast<AcDbTextStyleTable*>(stubOf(styles)->object.get())).push_back(standardId);
+    Access::records(*static_cast<AcDbTextStyleTable*>(stubOf(styles)->object())).push_back(standardId);
 
     m_header.set("ACADVER", std::string("AC1018"));
     m_header.set("DWGCODEPAGE", std::string("ANSI_1251"));

@@ -42,7 +42,7 @@ DatabaseImpl::~DatabaseImpl()
     }
 }
 
-AcDbObjectId DatabaseImpl::add(std::unique_ptr<AcDbObject> object, AcDbObjectId owner, std::uint64_t handle)
+AcDbStub* DatabaseImpl::newStub(AcDbObjectId owner, std::uint64_t handle)
 {
     if (handle == 0 || !byHandle(handle).isNull())
         handle = m_nextHandle;
@@ -59,11 +59,26 @@ AcDbObjectId DatabaseImpl::add(std::unique_ptr<AcDbObject> object, AcDbObjectId 
     stub->database = this;
     stub->handle = handle;
     stub->owner = owner;
+    indexHandle(handle, stub);
+    return stub;
+}
+
+AcDbObjectId DatabaseImpl::add(std::unique_ptr<AcDbObject> object, AcDbObjectId owner, std::uint64_t handle)
+{
+    AcDbStub* stub = newStub(owner, handle);
     Access::setStub(*object, stub);
     Access::setOpen(*object, AcDb::kNotOpen, 0);
-    stub->object = std::move(object);
-    indexHandle(handle, stub);
+    stub->exchange(std::move(object));
     m_undo.recordAppend(stub);
+    noteModified(AcDbObjectId(stub));
+    return AcDbObjectId(stub);
+}
+
+AcDbObjectId DatabaseImpl::addUnbound(AcDbObjectId owner, std::uint64_t handle, std::uint32_t sourceRecord)
+{
+    AcDbStub* stub = newStub(owner, handle);
+    stub->sourceRecord = sourceRecord;
+    stub->unbound = true;
     noteModified(AcDbObjectId(stub));
     return AcDbObjectId(stub);
 }
@@ -107,7 +122,7 @@ AcDbStub* DatabaseImpl::stubOf(AcDbObjectId id) const
 const AcDbObject* DatabaseImpl::peek(AcDbObjectId id) const
 {
     const AcDbStub* stub = stubOf(id);
-    return stub ? stub->object.get() : nullptr;
+    return stub ? stub->object() : nullptr;
 }
 
 bool DatabaseImpl::isErased(AcDbObjectId id) const
@@ -186,3 +201,22 @@ std::vector<AcDbObjectId> DatabaseImpl::takeModified()
 }
 
 }  // namespace wb::db
+
+std::unique_ptr<AcDbObject> AcDbStub::exchange(std::unique_ptr<AcDbObject> object)
+{
+    if (unbound)
+        bindFromRecord();
+    m_object.swap(object);
+    return object;
+}
+
+AcDbObject* AcDbStub::bindFromRecord() const
+{
+    std::unique_ptr<AcDbObject> object = database->binder()->bind(*this);
+    auto* self = const_cast<AcDbStub*>(this);
+    wb::db::Access::setStub(*object, self);
+    wb::db::Access::setOpen(*object, AcDb::kNotOpen, 0);
+    m_object = std::move(object);
+    self->unbound = false;
+    return m_object.get();
+}

@@ -12,6 +12,7 @@
 #include "host/dbmain.h"
 #include "workbench/db/HeaderVars.h"
 #include "workbench/db/LayerStates.h"
+#include "workbench/db/RecordBinder.h"
 #include "workbench/db/UndoLog.h"
 
 class AcDbStub;
@@ -37,6 +38,11 @@ public:
 
     // Makes an object resident under its owner. A handle of 0 takes the next free one.
     AcDbObjectId add(std::unique_ptr<AcDbObject> object, AcDbObjectId owner, std::uint64_t handle = 0);
+    // Makes a slot for the object of a record that is read only when first needed, through the
+    // binder (`setBinder`), which must be in place before anyone looks at the object.
+    AcDbObjectId addUnbound(AcDbObjectId owner, std::uint64_t handle, std::uint32_t sourceRecord);
+    void setBinder(std::unique_ptr<RecordBinder> binder) { m_binder = std::move(binder); }
+    RecordBinder* binder() const { return m_binder.get(); }
 
     // Reads an object without opening it (drawing, picking, saving). Null for the null id.
     const AcDbObject* peek(AcDbObjectId id) const;
@@ -98,6 +104,7 @@ private:
     friend class ::AcDbDatabase;
 
     void indexHandle(std::uint64_t handle, AcDbStub* stub);
+    AcDbStub* newStub(AcDbObjectId owner, std::uint64_t handle);
 
     // Slots are made a chunk at a time and never move: one allocation for thousands of objects,
     // and whether an id is this drawing's is a search among a few chunks.
@@ -119,6 +126,7 @@ private:
     std::vector<std::string> m_linetypes{"Continuous"};
     std::vector<AcDbObjectId> m_modified;
     std::uint64_t m_revision = 0;
+    std::unique_ptr<RecordBinder> m_binder;
 };
 
 // What the workbench keeps of a database.

@@ -9,11 +9,11 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::Op
     if (id.isNull())
         return Acad::eNullObjectId;
     AcDbStub* stub = id.stub();
-    if (!stub->object)
+    if (!stub->object())
         return Acad::eWrongObjectType;
     if (stub->erased && !openErased)
         return Acad::eWasErased;
-    AcDbObject& object = *stub->object;
+    AcDbObject& object = *stub->object();
     const AcDb::OpenMode current = Access::openMode(object);
     if (current == AcDb::kForWrite)
         return Acad::eWasOpenedForWrite;
@@ -34,10 +34,10 @@ Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::Op
     if (id.isNull())
         return Acad::eNullObjectId;
     const AcDbStub* stub = id.stub();
-    if (!stub->object || !stub->object->isKindOf(AcDbEntity::desc()))
+    if (!stub->object() || !stub->object()->isKindOf(AcDbEntity::desc()))
         return Acad::eWrongObjectType;
     // An entity on a locked layer can be looked at but not changed.
-    const auto& entity = static_cast<const AcDbEntity&>(*stub->object);
+    const auto& entity = static_cast<const AcDbEntity&>(*stub->object());
     if (mode == AcDb::kForWrite && stub->database->layers().get(wb::db::Access::layer(entity)).locked)
         return Acad::eOnLockedLayer;
     AcDbObject* obj = nullptr;

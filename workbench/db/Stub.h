@@ -9,13 +9,24 @@
 class AcDbStub {
 public:
     wb::db::DatabaseImpl* database = nullptr;
-    std::unique_ptr<AcDbObject> object;  // null only while the slot is being filled
     std::uint64_t handle = 0;
     AcDbObjectId owner;
     bool erased = false;
     // Set once the object may differ from the record it was read from (opened for write,
     // transformed, restored by undo): a save compares only such objects with the file.
     bool changed = false;
+    // The object is still only its source record: it is made from the record the first time
+    // anyone looks at it, so a drawing opened and saved untouched makes almost no objects.
+    bool unbound = false;
     // Index of the record this object was read from in the drawing's source file, or none.
     std::uint32_t sourceRecord = UINT32_MAX;
+
+    // The object, made from its record on first use; null only while the slot is being filled.
+    AcDbObject* object() const { return unbound ? bindFromRecord() : m_object.get(); }
+    // Puts another state in the slot and hands back the one it held (undo swaps whole states).
+    std::unique_ptr<AcDbObject> exchange(std::unique_ptr<AcDbObject> object);
+
+private:
+    AcDbObject* bindFromRecord() const;
+    mutable std::unique_ptr<AcDbObject> m_object;
 };

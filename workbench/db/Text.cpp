@@ -13,7 +13,7 @@ namespace {
 bool isLiveTextStyle(AcDbObjectId style)
 {
     const AcDbStub* stub = style.stub();
-    return stub->object && !stub->erased && stub->object->isKindOf(AcDbTextStyleTableRecord::desc());
+    return stub->object() && !stub->erased && stub->object()->isKindOf(AcDbTextStyleTableRecord::desc());
 }
 
 }  // namespace

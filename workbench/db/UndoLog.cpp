@@ -39,20 +39,20 @@ void UndoLog::endCommand()
 
 void UndoLog::recordChange(AcDbStub* stub)
 {
-    if (m_depth == 0 || !stub->object)
+    if (m_depth == 0 || !stub->object())
         return;
     const bool known = std::any_of(m_current.saved.begin(), m_current.saved.end(),
                                    [stub](const Saved& s) { return s.stub == stub; });
     if (!known)
-        m_current.saved.push_back(Saved{stub, snapshot(*stub->object), stub->erased});
+        m_current.saved.push_back(Saved{stub, snapshot(*stub->object()), stub->erased});
 }
 
 void UndoLog::recordAppend(AcDbStub* stub)
 {
-    if (m_depth == 0 || !stub->object)
+    if (m_depth == 0 || !stub->object())
         return;
     // Before the command the object did not exist: to the drawing that is the object erased.
-    m_current.saved.push_back(Saved{stub, snapshot(*stub->object), true});
+    m_current.saved.push_back(Saved{stub, snapshot(*stub->object()), true});
 }
 
 void UndoLog::recordLayers(LayerStates& layers)
@@ -79,11 +79,11 @@ void UndoLog::swapState(Group& group)
         std::swap(*group.headerOf, group.header);
     for (auto it = group.saved.rbegin(); it != group.saved.rend(); ++it) {
         AcDbStub* stub = it->stub;
-        std::swap(stub->object, it->state);
+        it->state = stub->exchange(std::move(it->state));
         std::swap(stub->erased, it->erased);
         stub->changed = true;
-        Access::setStub(*stub->object, stub);
-        Access::setOpen(*stub->object, AcDb::kNotOpen, 0);
+        Access::setStub(*stub->object(), stub);
+        Access::setOpen(*stub->object(), AcDb::kNotOpen, 0);
         stub->database->noteModified(AcDbObjectId(stub));
     }
     // The next swap must visit the objects in the opposite order.

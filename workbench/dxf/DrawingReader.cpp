@@ -10,6 +10,7 @@
 #include "workbench/db/ForeignEntity.h"
 #include "workbench/db/Stub.h"
 #include "workbench/dxf/DrawingSource.h"
+#include "workbench/dxf/EntityFromRecord.h"
 #include "workbench/dxf/FieldBinding.h"
 #include "workbench/dxf/FieldReader.h"
 #include "workbench/dxf/HeaderBinding.h"
@@ -32,20 +33,6 @@ std::uint64_t parseHandle(std::string_view text) {
     std::uint64_t h = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), h, 16);
     return (ec == std::errc() && end == text.data() + text.size()) ? h : 0;
-}
-
-std::unique_ptr<AcDbDimension> dimensionOfKind(std::string_view type, int flags) {
-    if (type == "ARC_DIMENSION") return std::make_unique<AcDbArcDimension>();
-    if (type == "LARGE_RADIAL_DIMENSION") return std::make_unique<AcDbRadialDimensionLarge>();
-    switch (flags & 7) {
-        case 1: return std::make_unique<AcDbAlignedDimension>();
-        case 2: return std::make_unique<AcDb2LineAngularDimension>();
-        case 3: return std::make_unique<AcDbDiametricDimension>();
-        case 4: return std::make_unique<AcDbRadialDimension>();
-        case 5: return std::make_unique<AcDb3PointAngularDimension>();
-        case 6: return std::make_unique<AcDbOrdinateDimension>();
-        default: return std::make_unique<AcDbRotatedDimension>();
-    }
 }
 
 class Reader {
@@ -132,7 +119,7 @@ private:
     }
 
     void readStyles() {
-        auto* table = static_cast<AcDbTextStyleTable*>(db_.stubOf(db_.textStyleTable())->object.get());
+        auto* table = static_cast<AcDbTextStyleTable*>(db_.stubOf(db_.textStyleTable())->object());
         forEachInTable("STYLE", [&](std::size_t k) {
             auto style = std::make_unique<AcDbTextStyleTableRecord>();
             Access::name(*style) = nameOf(k);
@@ -165,7 +152,7 @@ private:
     }
 
     AcDbObjectId addBlockRecord(const std::string& name, std::size_t record) {
-        auto* table = static_cast<AcDbBlockTable*>(db_.stubOf(db_.blockTable())->object.get());
+        auto* table = static_cast<AcDbBlockTable*>(db_.stubOf(db_.blockTable())->object());
         auto block = std::make_unique<AcDbBlockTableRecord>();
         Access::name(*block) = name;
         AcDbObjectId id = record == kNone ? db_.add(std::move(block), db_.blockTable())
@@ -195,13 +182,13 @@ private:
             AcDbObjectId id = names_.find(SymbolKind::Block, name);
             if (id.isNull()) id = addBlockRecord(name, k);
             src_.blockDefinitions[id.stub()] = k;
-            auto* record = static_cast<AcDbBlockTableRecord*>(db_.stubOf(id)->object.get());
+            auto* record = static_cast<AcDbBlockTableRecord*>(db_.stubOf(id)->object());
             Record r = doc_.record(k);
             if (auto flags = findTag(doc_, r, 70)) Access::flags(*record) = static_cast<int>(doc_.integer(*flags).value_or(0));
             FieldReader reader(doc_, codec_, names_, k);
             reader.point(10, Access::origin(*record));
             auto [entities, endblk] = blockEntities(doc_, k);
-            readEntityRun(entities, endblk, [&](std::size_t) { return id; });
+            readEntityRun(entities, endblk, false, [&](std::size_t) { return id; });
             k = endblk;
         }
     }
@@ -212,7 +199,7 @@ private:
         AcDbObjectId model = names_.find(SymbolKind::Block, "*Model_Space");
         AcDbObjectId paper = names_.find(SymbolKind::Block, "*Paper_Space");
         auto [first, end] = doc_.recordsIn(*entities);
-        readEntityRun(first, end, [&](std::size_t k) {
+        readEntityRun(first, end, true, [&](std::size_t k) {
             Record r = doc_.record(k);
             // The section holds model space and the active layout only: an owner that names any
             // other block (some writers give model space's record an anonymous name) is not believed.
@@ -225,12 +212,20 @@ private:
         });
     }
 
+    // Entities of a block definition are read at once; those of model and paper space, but for
+    // INSERTs and POLYLINEs, which own the records after them, are left to their first use.
     template <typename OwnerOf>
-    void readEntityRun(std::size_t first, std::size_t end, OwnerOf ownerOf) {
+    void readEntityRun(std::size_t first, std::size_t end, bool lazily, OwnerOf ownerOf) {
         for (std::size_t k = first; k < end; ++k) {
             AcDbObjectId owner = ownerOf(k);
-            auto* block = static_cast<AcDbBlockTableRecord*>(db_.stubOf(owner)->object.get());
-            AcDbObjectId id = readEntity(k, owner);
+            auto* block = static_cast<AcDbBlockTableRecord*>(db_.stubOf(owner)->object());
+            std::string_view type = doc_.recordType(k);
+            if (lazily && type != "INSERT" && type != "POLYLINE") {
+                std::uint64_t handle = parseHandle(handleOf(doc_, doc_.record(k)));
+                Access::entities(*block).push_back(db_.addUnbound(owner, handle, static_cast<std::uint32_t>(k)));
+                continue;
+            }
+            AcDbObjectId id = add(entityFromRecord(doc_, codec_, names_, k, scratch_), owner, k);
             Access::entities(*block).push_back(id);
             k = endOfEntity(k, id);
         }
@@ -256,11 +251,11 @@ private:
         bindEntity(reader, *attribute);
         bindAttribute(reader, *attribute);
         AcDbObjectId id = add(std::move(attribute), insert, k);
-        Access::attributes(*static_cast<AcDbBlockReference*>(db_.stubOf(insert)->object.get())).push_back(id);
+        Access::attributes(*static_cast<AcDbBlockReference*>(db_.stubOf(insert)->object())).push_back(id);
     }
 
     void vertexOf(std::size_t k, AcDbObjectId polyline) {
-        AcDbObject* object = db_.stubOf(polyline)->object.get();
+        AcDbObject* object = db_.stubOf(polyline)->object();
         FieldReader reader(doc_, codec_, names_, k);
         if (auto* flat = AcDb2dPolyline::cast(object)) {
             wb::db::PolylineVertex vertex;
@@ -278,76 +273,34 @@ private:
         foreign->bulges.push_back(bulge);
     }
 
-    int flagsOf(std::size_t k) const {
-        auto flags = findTag(doc_, doc_.record(k), 70);
-        return flags ? static_cast<int>(doc_.integer(*flags).value_or(0)) : 0;
-    }
-
-    // The modelled object for a record's type; null for types kept as foreign entities.
-    std::unique_ptr<AcDbEntity> modelledEntity(std::size_t k, std::string_view type) {
-        if (type == "TEXT") return std::make_unique<AcDbText>();
-        if (type == "ATTDEF") return std::make_unique<AcDbAttributeDefinition>();
-        if (type == "MTEXT") return std::make_unique<AcDbMText>();
-        if (type == "INSERT") return std::make_unique<AcDbBlockReference>();
-        if (type == "DIMENSION" || type == "ARC_DIMENSION" || type == "LARGE_RADIAL_DIMENSION") {
-            auto flags = findTag(doc_, doc_.record(k), 70, "AcDbDimension");
-            return dimensionOfKind(type, flags ? static_cast<int>(doc_.integer(*flags).value_or(0)) : 0);
-        }
-        if (type == "LINE") return std::make_unique<AcDbLine>();
-        if (type == "CIRCLE") return std::make_unique<AcDbCircle>();
-        if (type == "ARC") return std::make_unique<AcDbArc>();
-        if (type == "ELLIPSE") return std::make_unique<AcDbEllipse>();
-        if (type == "SPLINE") return std::make_unique<AcDbSpline>();
-        if (type == "LWPOLYLINE") return std::make_unique<AcDbPolyline>();
-        // 3D polylines (8), polygon meshes (16) and polyface meshes (64) stay as read.
-        if (type == "POLYLINE" && (flagsOf(k) & (8 | 16 | 64)) == 0) return std::make_unique<AcDb2dPolyline>();
-        if (type == "POINT") return std::make_unique<AcDbPoint>();
-        if (type == "SOLID") return std::make_unique<AcDbSolid>();
-        if (type == "TRACE") return std::make_unique<AcDbTrace>();
-        if (type == "LEADER") return std::make_unique<AcDbLeader>();
-        if (type == "HATCH") return std::make_unique<AcDbHatch>();
-        return nullptr;
-    }
-
-    AcDbObjectId readEntity(std::size_t k, AcDbObjectId owner) {
-        std::string_view type = doc_.recordType(k);
-        FieldReader reader(doc_, codec_, names_, k, scratch_);
-        std::unique_ptr<AcDbEntity> entity = modelledEntity(k, type);
-        if (entity) {
-            bindEntityFields(reader, *entity);
-            if (auto* mtext = AcDbMText::cast(entity.get())) {
-                Access::contents(*mtext) = mtextContents(doc_, codec_, k);
-            } else if (auto* dimension = AcDbDimension::cast(entity.get())) {
-                if (auto text = entityString(doc_, codec_, k, 1)) Access::override(*dimension) = *text;
-            }
-        } else {
-            entity = foreignEntity(k, type);
-        }
-        bindEntity(reader, *entity);
-        return add(std::move(entity), owner, k);
-    }
-
-    std::unique_ptr<AcDbEntity> foreignEntity(std::size_t k, std::string_view type) {
-        auto foreign = std::make_unique<wb::db::ForeignEntity>(std::string(type));
-        FieldReader reader(doc_, codec_, names_, k);
-        if (type == "3DFACE") {
-            for (int code : {10, 11, 12, 13}) {
-                AcGePoint3d p;
-                reader.point(code, p);
-                foreign->points().push_back(p);
-            }
-        } else if (type == "POLYLINE") {
-            foreign->closed = (flagsOf(k) & 1) != 0;
-        }
-        return foreign;
-    }
-
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
     DatabaseImpl& db_;
     DrawingSource& src_;
     const Document& doc_;
     const TextCodec& codec_;
+    SymbolIndex names_;
+    RecordFields scratch_;
+
+public:
+    SymbolIndex takeNames() { return std::move(names_); }
+};
+
+// Makes the entities left unbound from their records in the drawing's source as it is now: a
+// save moves the record of an entity nobody looked at but never changes it, unless a style or
+// block was renamed, and then the save looks at every entity first. Styles and blocks resolve
+// by the names they had when the drawing was read, as they would have then.
+class UnboundEntities : public wb::db::RecordBinder {
+public:
+    UnboundEntities(DatabaseImpl& db, SymbolIndex names) : db_(db), names_(std::move(names)) {}
+
+    std::unique_ptr<AcDbObject> bind(const AcDbStub& stub) override {
+        const DrawingSource& source = *sourceOf(db_);
+        return entityFromRecord(source.document, source.codec, names_, stub.sourceRecord, scratch_);
+    }
+
+private:
+    DatabaseImpl& db_;
     SymbolIndex names_;
     RecordFields scratch_;
 };
@@ -358,7 +311,9 @@ std::unique_ptr<AcDbDatabase> drawingFromDocument(Document doc) {
     auto db = std::make_unique<AcDbDatabase>(false);
     TextCodec codec = TextCodec::forDocument(doc);
     auto source = std::make_shared<DrawingSource>(std::move(doc), std::move(codec));
-    Reader(wb::db::impl(*db), *source).run();
+    Reader reader(wb::db::impl(*db), *source);
+    reader.run();
+    wb::db::impl(*db).setBinder(std::make_unique<UnboundEntities>(wb::db::impl(*db), reader.takeNames()));
     // As read, every object is its record.
     wb::db::impl(*db).forEachStub([](AcDbStub& stub) { stub.changed = false; });
     wb::db::impl(*db).path = source->document.fileName();

@@ -134,7 +134,7 @@ private:
         int added = 0;
         for (AcDbObjectId id : db_.recordsOf(db_.textStyleTable())) {
             AcDbStub* stub = stubOf(id);
-            auto& style = static_cast<AcDbTextStyleTableRecord&>(*stub->object);
+            auto& style = static_cast<AcDbTextStyleTableRecord&>(*stub->object());
             if (stub->sourceRecord != kNoRecord) {
                 if (stub->erased) {
                     removal_.remove(stub->sourceRecord, stub->sourceRecord + 1);
@@ -187,7 +187,7 @@ private:
     // ---- entities
     void writeBlock(AcDbObjectId block) {
         AcDbStub* blockStub = stubOf(block);
-        auto& record = static_cast<AcDbBlockTableRecord&>(*blockStub->object);
+        auto& record = static_cast<AcDbBlockTableRecord&>(*blockStub->object());
         std::string name = Access::name(record);
         bool isModel = names_.find(SymbolKind::Block, "*Model_Space") == block;
         bool isPaper = names_.find(SymbolKind::Block, "*Paper_Space") == block;
@@ -203,14 +203,14 @@ private:
                     refuse("new entities in block " + name + " cannot be written: the drawing does not define the block");
                     continue;
                 }
-                auto tags = newEntityTags(static_cast<const AcDbEntity&>(*stub->object), fileHandleOf(block), isPaper,
+                auto tags = newEntityTags(static_cast<const AcDbEntity&>(*stub->object()), fileHandleOf(block), isPaper,
                                           style_, [this](const AcDbObject* o) { return newHandle(o); });
                 if (tags.empty()) {
-                    refuse(whyNotNew(static_cast<const AcDbEntity&>(*stub->object), style_));
+                    refuse(whyNotNew(static_cast<const AcDbEntity&>(*stub->object()), style_));
                     continue;
                 }
                 inserted_.emplace_back(stub, edit_.insertBefore(*appendAt, tags));
-                for (AcDbObjectId attribute : attributesOf(*stub->object)) inserted_.emplace_back(stubOf(attribute), kNoInsertion);
+                for (AcDbObjectId attribute : attributesOf(*stub->object())) inserted_.emplace_back(stubOf(attribute), kNoInsertion);
             }
         }
     }
@@ -219,7 +219,8 @@ private:
     // block was renamed, which every entity naming it writes.
     bool mayDiffer(const AcDbStub& stub) const {
         if (symbolsChanged_ || stub.changed) return true;
-        for (AcDbObjectId attribute : attributesOf(*stub.object))
+        if (stub.unbound) return false;  // nobody has looked at it, and it owns no attributes
+        for (AcDbObjectId attribute : attributesOf(*stub.object()))
             if (stubOf(attribute)->changed) return true;
         return false;
     }
@@ -255,7 +256,7 @@ private:
     // more (an append undone after a save).
     void removeErasedEntities() {
         db_.forEachStub([this](const AcDbStub& stub) {
-            if (stub.changed && stub.erased && stub.sourceRecord != kNoRecord && stub.object && stub.object->isKindOf(AcDbEntity::desc()))
+            if (stub.changed && stub.erased && stub.sourceRecord != kNoRecord && stub.object() && stub.object()->isKindOf(AcDbEntity::desc()))
                 removeEntity(stub.sourceRecord);
         });
     }
@@ -272,7 +273,7 @@ private:
 
     void writeExisting(AcDbStub& stub) {
         std::size_t k = stub.sourceRecord;
-        auto& entity = static_cast<AcDbEntity&>(*stub.object);
+        auto& entity = static_cast<AcDbEntity&>(*stub.object());
         FieldWriter writer(edit_, codec_, names_, k, scratch_);
         bindEntity(writer, entity);
         bindEntityFields(writer, entity);
@@ -329,7 +330,7 @@ private:
         }
         for (AcDbObjectId id : Access::attributes(insert)) {
             AcDbStub* stub = stubOf(id);
-            auto& attribute = static_cast<AcDbAttribute&>(*stub->object);
+            auto& attribute = static_cast<AcDbAttribute&>(*stub->object());
             if (stub->sourceRecord != kNoRecord) {
                 if (stub->erased) {
                     removal_.remove(stub->sourceRecord, stub->sourceRecord + 1);

@@ -108,8 +108,8 @@ std::vector<NewTag> newEntityTags(const AcDbEntity& entity, const std::string& o
         tags.insert(tags.begin() + 1 + (style.handles ? 1 : 0) + (style.subclassMarkers ? 1 : 0), {66, "1"});
         for (AcDbObjectId id : attributes) {
             const AcDbStub* stub = id.stub();
-            if (!stub || stub->erased || !stub->object) continue;
-            const auto& attribute = static_cast<const AcDbAttribute&>(*stub->object);
+            if (!stub || stub->erased || !stub->object()) continue;
+            const auto& attribute = static_cast<const AcDbAttribute&>(*stub->object());
             for (NewTag& t : newAttributeTags(attribute, handle, style, handleOf(&attribute))) tags.push_back(std::move(t));
         }
         seqend(tags, handleOf(nullptr), handle, layer, style);

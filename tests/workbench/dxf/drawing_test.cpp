@@ -20,6 +20,7 @@
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/Entities.h"
 #include "workbench/db/ForeignEntity.h"
+#include "workbench/db/Stub.h"
 #include "workbench/dxf/DrawingReader.h"
 #include "workbench/dxf/DrawingWriter.h"
 
@@ -403,4 +404,91 @@ TEST_F(DxfDrawing, EntitiesSectionBelongsToTheSpacesEvenWhenTheOwnerRecordIsMisn
     };
     EXPECT_EQ(lineIn(impl.modelSpace()), AcGePoint3d(5, 5, 0));
     EXPECT_EQ(lineIn(impl.paperSpace()), AcGePoint3d(1, 1, 0));
+}
+
+// Entities are made from their records only when first looked at; what they read then must be
+// what reading them with the drawing would have given, after saves and renames in between.
+class DxfDrawingUnbound : public DxfDrawing {
+protected:
+    std::unique_ptr<AcDbDatabase> openStyled() {
+        {
+            std::ofstream out(path("styled.dxf"), std::ios::binary);
+            out << "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$HANDSEED\n5\n100\n0\nENDSEC\n"
+                   "0\nSECTION\n2\nTABLES\n"
+                   "0\nTABLE\n2\nSTYLE\n5\n3\n330\n0\n100\nAcDbSymbolTable\n70\n2\n"
+                   "0\nSTYLE\n5\n11\n330\n3\n100\nAcDbSymbolTableRecord\n100\nAcDbTextStyleTableRecord\n2\nStandard\n"
+                   "70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n2.5\n3\ntxt\n4\n\n"
+                   "0\nSTYLE\n5\n12\n330\n3\n100\nAcDbSymbolTableRecord\n100\nAcDbTextStyleTableRecord\n2\nNotes\n"
+                   "70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n2.5\n3\ntxt\n4\n\n"
+                   "0\nENDTAB\n"
+                   "0\nTABLE\n2\nBLOCK_RECORD\n5\n1\n330\n0\n100\nAcDbSymbolTable\n70\n1\n"
+                   "0\nBLOCK_RECORD\n5\n1F\n330\n1\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*Model_Space\n"
+                   "0\nENDTAB\n0\nENDSEC\n"
+                   "0\nSECTION\n2\nENTITIES\n"
+                   "0\nTEXT\n5\n40\n330\n1F\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n1\n20\n2\n30\n0\n40\n3.5\n"
+                   "1\nnote\n7\nNotes\n100\nAcDbText\n"
+                   "0\nTEXT\n5\n41\n330\n1F\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n5\n20\n6\n30\n0\n40\n2.5\n"
+                   "1\nplain\n100\nAcDbText\n"
+                   "0\nLINE\n5\n42\n330\n1F\n100\nAcDbEntity\n8\nWalls\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n7\n21\n8\n31\n0\n"
+                   "0\nENDSEC\n0\nEOF\n";
+        }
+        auto db = loadDrawing(path("styled.dxf"));
+        EXPECT_TRUE(db.ok()) << (db.ok() ? "" : db.error().message);
+        return db.ok() ? std::move(db).value() : nullptr;
+    }
+
+    static AcDbObjectId byHandle(AcDbDatabase& db, std::uint64_t handle) { return wb::db::impl(db).byHandle(handle); }
+    static bool unbound(AcDbDatabase& db, std::uint64_t handle) {
+        return wb::db::impl(db).stubOf(byHandle(db, handle))->unbound;
+    }
+    static const AcDbText& text(AcDbDatabase& db, std::uint64_t handle) {
+        return *static_cast<const AcDbText*>(wb::db::impl(db).peek(byHandle(db, handle)));
+    }
+    static AcDbObjectId style(AcDbDatabase& db, const char* name) {
+        auto& impl = wb::db::impl(db);
+        return impl.findRecord(impl.textStyleTable(), name);
+    }
+};
+
+TEST_F(DxfDrawingUnbound, OpenAndSaveLeaveEntitiesUnreadAndTheFileAsItWas) {
+    auto db = openStyled();
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(saveDrawing(*db, path("styled.dxf")).ok());
+    for (std::uint64_t handle : {0x40, 0x41, 0x42}) EXPECT_TRUE(unbound(*db, handle)) << std::hex << handle;
+    EXPECT_EQ(wb::db::impl(*db).entitiesOf(wb::db::impl(*db).modelSpace()).size(), 3u);
+    EXPECT_EQ(text(*db, 0x40).textStyle(), style(*db, "Notes"));
+    EXPECT_FALSE(unbound(*db, 0x40));
+}
+
+TEST_F(DxfDrawingUnbound, EntitiesFirstLookedAtAfterASaveReadTheirRecordsInTheSavedFile) {
+    auto db = openStyled();
+    ASSERT_TRUE(db);
+    AcDbObject* plain = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(plain, byHandle(*db, 0x41), AcDb::kForWrite), Acad::eOk);
+    static_cast<AcDbText*>(plain)->setTextString("a much longer line that moves every record after it");
+    plain->close();
+    ASSERT_TRUE(saveDrawing(*db, path("styled.dxf")).ok());
+    EXPECT_TRUE(unbound(*db, 0x40));
+    EXPECT_EQ(Access::text(text(*db, 0x40)), "note");
+    EXPECT_EQ(text(*db, 0x40).height(), 3.5);
+    EXPECT_EQ(text(*db, 0x40).textStyle(), style(*db, "Notes"));
+    const auto* line = static_cast<const AcDbLine*>(wb::db::impl(*db).peek(byHandle(*db, 0x42)));
+    ASSERT_TRUE(line && line->isKindOf(AcDbLine::desc()));
+    EXPECT_EQ(line->endPoint(), AcGePoint3d(7, 8, 0));
+    EXPECT_EQ(Access::layer(*line), "Walls");
+}
+
+TEST_F(DxfDrawingUnbound, AStyleRenamedBeforeItsTextsAreLookedAtStaysTheirStyleInTheFile) {
+    auto db = openStyled();
+    ASSERT_TRUE(db);
+    AcDbObject* notes = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(notes, style(*db, "Notes"), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(static_cast<AcDbTextStyleTableRecord*>(notes)->setName("Labels"), Acad::eOk);
+    notes->close();
+    ASSERT_TRUE(saveDrawing(*db, path("styled.dxf")).ok());
+    auto reread = loadDrawing(path("styled.dxf"));
+    ASSERT_TRUE(reread.ok()) << reread.error().message;
+    EXPECT_EQ(text(**reread, 0x40).textStyle(), style(**reread, "Labels"));
+    EXPECT_FALSE(style(**reread, "Labels").isNull());
+    EXPECT_EQ(text(*db, 0x40).textStyle(), style(*db, "Labels"));
 }

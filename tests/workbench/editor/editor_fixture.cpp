@@ -42,7 +42,7 @@ AcDbObjectId EditorFixture::addEntity(AcDbObjectId block, AcDbEntity* entity)
 {
     wb::db::DatabaseImpl& db = wb::db::impl(drawing());
     const AcDbObjectId id = db.add(std::unique_ptr<AcDbObject>(entity), block);
-    Access::entities(*static_cast<AcDbBlockTableRecord*>(db.stubOf(block)->object.get())).push_back(id);
+    Access::entities(*static_cast<AcDbBlockTableRecord*>(db.stubOf(block)->object())).push_back(id);
     return id;
 }
 
@@ -73,7 +73,7 @@ AcDbObjectId EditorFixture::addBlock(const std::string& name)
     auto record = std::make_unique<AcDbBlockTableRecord>();
     Access::name(*record) = name;
     const AcDbObjectId id = db.add(std::move(record), db.blockTable());
-    Access::records(*static_cast<AcDbBlockTable*>(db.stubOf(db.blockTable())->object.get())).push_back(id);
+    Access::records(*static_cast<AcDbBlockTable*>(db.stubOf(db.blockTable())->object())).push_back(id);
     return id;
 }
 
@@ -96,7 +96,7 @@ AcDbObjectId EditorFixture::addAttribute(AcDbObjectId insert, const AcGePoint3d&
     Access::setTextFields(*attribute, at, at, 2.5, 0.0, 1.0, 0.0, AcDb::kTextLeft, AcDb::kTextBase,
                           AcDbObjectId::kNull);
     const AcDbObjectId id = db.add(std::move(attribute), insert);
-    Access::attributes(*static_cast<AcDbBlockReference*>(db.stubOf(insert)->object.get())).push_back(id);
+    Access::attributes(*static_cast<AcDbBlockReference*>(db.stubOf(insert)->object())).push_back(id);
     return id;
 }
 

@@ -90,7 +90,7 @@ TEST_F(DrawingViewTest, FlushedChangesRedrawnInPlaceEqualADrawingAfresh)
     auto kept = view({200, 200});
     const QImage before = kept->snapshot();
     for (std::size_t i = 0; i < lines.size(); i += 25) {
-        AcDbLine::cast(wb::db::impl(drawing()).stubOf(lines[i])->object.get())->raw().end.x += 15.0;
+        AcDbLine::cast(wb::db::impl(drawing()).stubOf(lines[i])->object())->raw().end.x += 15.0;
         wb::db::impl(drawing()).noteModified(lines[i]);
     }
     kept->redrawBoxes(scene.update(drawing(), wb::db::impl(drawing()).takeModified()));
@@ -122,7 +122,7 @@ TEST_F(DrawingViewTest, PaintingNowPaintsOnlyWhatChanged)
 
     const AcDbObjectId moved = lines[10];
     const QRect before = v->screenMapping().boxToScreen(*scene.find(moved)->graphics.box).toAlignedRect();
-    AcDbLine::cast(wb::db::impl(drawing()).stubOf(moved)->object.get())->raw().end.x += 5.0;
+    AcDbLine::cast(wb::db::impl(drawing()).stubOf(moved)->object())->raw().end.x += 5.0;
     wb::db::impl(drawing()).noteModified(moved);
     v->redrawBoxes(scene.update(drawing(), wb::db::impl(drawing()).takeModified()));
     const QRect after = v->screenMapping().boxToScreen(*scene.find(moved)->graphics.box).toAlignedRect();

@@ -39,7 +39,7 @@ protected:
         typed.clear();
         select(selection);
     }
-    AcDbEntity& entity(AcDbObjectId id) { return *AcDbEntity::cast(wb::db::impl(drawing()).stubOf(id)->object.get()); }
+    AcDbEntity& entity(AcDbObjectId id) { return *AcDbEntity::cast(wb::db::impl(drawing()).stubOf(id)->object()); }
 
     AcDbObjectId line, circle;
     std::unique_ptr<PropertiesDock> dock;

@@ -66,11 +66,11 @@ TEST_F(PropertyCommandsTest, ChpropChangesEachPropertyOfTheSelectionAsOneUndoSte
 
 TEST_F(PropertyCommandsTest, MatchpropGivesTheSourcesPropertiesAndTextsTheirStyleAndHeight)
 {
-    Access::layer(*AcDbEntity::cast(wb::db::impl(drawing()).stubOf(circle)->object.get())) = "Walls";
-    Access::color(*AcDbEntity::cast(wb::db::impl(drawing()).stubOf(circle)->object.get())) = 3;
+    Access::layer(*AcDbEntity::cast(wb::db::impl(drawing()).stubOf(circle)->object())) = "Walls";
+    Access::color(*AcDbEntity::cast(wb::db::impl(drawing()).stubOf(circle)->object())) = 3;
     const AcDbObjectId source = addText(modelSpace(), {0, 10, 0}, "source", 5.0);
     const AcDbObjectId target = addText(modelSpace(), {0, 20, 0}, "target", 2.5);
-    Access::layer(*AcDbEntity::cast(wb::db::impl(drawing()).stubOf(source)->object.get())) = "Walls";
+    Access::layer(*AcDbEntity::cast(wb::db::impl(drawing()).stubOf(source)->object())) = "Walls";
 
     type("MATCHPROP", {"20,2", "0,0", ""});
     EXPECT_EQ(Access::layer(entity(line)), "Walls");

@@ -34,7 +34,7 @@ protected:
     std::vector<Box> flush() { return scene.update(drawing(), wb::db::impl(drawing()).takeModified()); }
     AcDbLine::Fields& lineFields(AcDbObjectId id)
     {
-        return AcDbLine::cast(wb::db::impl(drawing()).stubOf(id)->object.get())->raw();
+        return AcDbLine::cast(wb::db::impl(drawing()).stubOf(id)->object())->raw();
     }
     Scene scene;
 };

@@ -50,7 +50,7 @@ protected:
         block->close();
         table->close();
 
-        auto& members = Access::entities(*static_cast<AcDbBlockTableRecord*>(db.stubOf(blockId)->object.get()));
+        auto& members = Access::entities(*static_cast<AcDbBlockTableRecord*>(db.stubOf(blockId)->object()));
         members.push_back(db.add(std::unique_ptr<AcDbObject>(text(new AcDbText, "A", 5, 0)), blockId));
         auto* constant = new AcDbAttributeDefinition;
         text(constant, "B", 5, 20);
@@ -68,7 +68,7 @@ protected:
         Access::scale(*insert)[0] = Access::scale(*insert)[1] = 2;
         Access::rotation(*insert) = M_PI / 2;
         const AcDbObjectId insertId = db.add(std::unique_ptr<AcDbObject>(insert), db.modelSpace());
-        Access::entities(*static_cast<AcDbBlockTableRecord*>(db.stubOf(db.modelSpace())->object.get())).push_back(insertId);
+        Access::entities(*static_cast<AcDbBlockTableRecord*>(db.stubOf(db.modelSpace())->object())).push_back(insertId);
         Access::attributes(*insert).push_back(db.add(std::unique_ptr<AcDbObject>(text(new AcDbAttribute, "1", 0, -50)), insertId));
     }
 
@@ -123,7 +123,7 @@ TEST_F(Scene, ReferenceToItselfIsCutOff)
     const AcDbObjectId blockId = db.findRecord(db.blockTable(), "B");
     auto* inner = new AcDbBlockReference;
     Access::block(*inner) = blockId;
-    Access::entities(*static_cast<AcDbBlockTableRecord*>(db.stubOf(blockId)->object.get()))
+    Access::entities(*static_cast<AcDbBlockTableRecord*>(db.stubOf(blockId)->object()))
         .push_back(db.add(std::unique_ptr<AcDbObject>(inner), blockId));
     // Cut off at the nesting limit: the block's text once per level, none lost, no endless walk.
     const auto laidOut = texts();
