@@ -85,8 +85,13 @@ AcDbObjectId DatabaseImpl::addUnbound(AcDbObjectId owner, std::uint64_t handle, 
 
 void DatabaseImpl::indexHandle(std::uint64_t handle, AcDbStub* stub)
 {
-    if (m_ascendingHandles.empty() || handle > m_ascendingHandles.back().first)
-        m_ascendingHandles.emplace_back(handle, stub);
+    for (HandleRun& run : m_handleRuns)
+        if (handle > run.back().first) {
+            run.emplace_back(handle, stub);
+            return;
+        }
+    if (m_handleRuns.size() < HANDLE_RUNS)
+        m_handleRuns.push_back({{handle, stub}});
     else
         m_otherHandles.emplace(handle, stub);
 }
@@ -135,10 +140,16 @@ bool DatabaseImpl::isResident(AcDbObjectId id) const { return stubOf(id) != null
 
 AcDbObjectId DatabaseImpl::byHandle(std::uint64_t handle) const
 {
-    const auto ascending = std::lower_bound(m_ascendingHandles.begin(), m_ascendingHandles.end(), handle,
-                                            [](const auto& entry, std::uint64_t h) { return entry.first < h; });
-    if (ascending != m_ascendingHandles.end() && ascending->first == handle)
-        return AcDbObjectId(ascending->second);
+    for (const HandleRun& run : m_handleRuns) {
+        if (handle > run.back().first)
+            continue;
+        const auto at = std::lower_bound(run.begin(), run.end(), handle,
+                                         [](const auto& entry, std::uint64_t h) { return entry.first < h; });
+        if (at->first == handle)
+            return AcDbObjectId(at->second);
+    }
+    if (m_otherHandles.empty())
+        return AcDbObjectId::kNull;
     const auto it = m_otherHandles.find(handle);
     return it == m_otherHandles.end() ? AcDbObjectId::kNull : AcDbObjectId(it->second);
 }

@@ -113,9 +113,11 @@ private:
     std::vector<std::unique_ptr<AcDbStub[]>> m_stubChunks;
     std::vector<const AcDbStub*> m_chunksByAddress;
     std::size_t m_stubCount = 0;
-    // Handles as the slots were made: those above every earlier one in order (a drawing read
-    // from a file comes mostly so), the rest in a map.
-    std::vector<std::pair<std::uint64_t, AcDbStub*>> m_ascendingHandles;
+    // Handles as the slots were made, in a few ascending runs (a drawing read from a file comes
+    // mostly in order, its layouts or a second section perhaps numbered apart), the rest in a map.
+    using HandleRun = std::vector<std::pair<std::uint64_t, AcDbStub*>>;
+    static constexpr std::size_t HANDLE_RUNS = 4;
+    std::vector<HandleRun> m_handleRuns;
     std::unordered_map<std::uint64_t, AcDbStub*> m_otherHandles;
     std::uint64_t m_nextHandle = 1;
     AcDbObjectId m_blockTable;

@@ -200,16 +200,40 @@ private:
         AcDbObjectId paper = names_.find(SymbolKind::Block, "*Paper_Space");
         auto [first, end] = doc_.recordsIn(*entities);
         readEntityRun(first, end, true, [&](std::size_t k) {
-            Record r = doc_.record(k);
+            Placement placement = placementOf(k);
             // The section holds model space and the active layout only: an owner that names any
             // other block (some writers give model space's record an anonymous name) is not believed.
-            if (auto owner = findTag(doc_, r, 330)) {
-                AcDbObjectId byHandle = db_.byHandle(parseHandle(doc_.value(*owner)));
+            if (placement.owner) {
+                AcDbObjectId byHandle = db_.byHandle(parseHandle(doc_.value(*placement.owner)));
                 if (byHandle == model || byHandle == paper) return byHandle;
             }
-            auto space = findTag(doc_, r, 67);
-            return space && doc_.integer(*space).value_or(0) == 1 ? paper : model;
+            return placement.space && doc_.integer(*placement.space).value_or(0) == 1 ? paper : model;
         });
+    }
+
+    // An entity's owner (330) and space (67): the first of each in its own data outside {...}
+    // groups, found in one pass.
+    struct Placement {
+        std::optional<TagIndex> owner, space;
+    };
+    Placement placementOf(std::size_t k) const {
+        Record r = doc_.record(k);
+        Placement found;
+        int groupDepth = 0;
+        for (TagIndex i = r.begin + 1; i < r.end && !(found.owner && found.space); ++i) {
+            const int code = doc_.code(i);
+            if (code == 1001) break;
+            if (code == 102) {
+                std::string_view v = trimmed(doc_.value(i));
+                if (v.starts_with("{")) ++groupDepth;
+                else if (v == "}" && groupDepth > 0) --groupDepth;
+            } else if (groupDepth == 0 && code == 330 && !found.owner) {
+                found.owner = i;
+            } else if (groupDepth == 0 && code == 67 && !found.space) {
+                found.space = i;
+            }
+        }
+        return found;
     }
 
     // Entities of a block definition are read at once; those of model and paper space, but for

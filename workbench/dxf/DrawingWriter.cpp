@@ -89,17 +89,18 @@ private:
     }
 
     void collectFileHandles() {
-        for (std::size_t k = 0; k < doc_.recordCount(); ++k) {
-            std::uint64_t h = parseHex(handleOf(doc_, doc_.record(k)));
-            if (h) fileHandles_.insert(h);
-            nextHandle_ = std::max(nextHandle_, h + 1);
-        }
+        for (std::size_t k = 0; k < doc_.recordCount(); ++k)
+            nextHandle_ = std::max(nextHandle_, parseHex(handleOf(doc_, doc_.record(k))) + 1);
         if (auto seed = doc_.headerValue("$HANDSEED")) nextHandle_ = std::max(nextHandle_, parseHex(doc_.value(*seed)));
     }
 
-    // A new object keeps its database handle unless the file already uses it.
+    // A new object keeps its database handle unless the file already uses it. The file's handles
+    // are gathered only for a save that adds records.
     std::string newHandle(const AcDbObject* object) {
         if (!style_.handles) return {};
+        if (fileHandles_.empty())
+            for (std::size_t k = 0; k < doc_.recordCount(); ++k)
+                if (std::uint64_t h = parseHex(handleOf(doc_, doc_.record(k)))) fileHandles_.insert(h);
         std::uint64_t h = object ? db_.handleOf(object->objectId()) : 0;
         if (h == 0 || fileHandles_.count(h)) h = nextHandle_++;
         fileHandles_.insert(h);
