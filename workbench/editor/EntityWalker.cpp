@@ -5,6 +5,7 @@
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/editor/EntityShapes.h"
 #include "workbench/geom/Placement.h"
+#include "workbench/render/ArrayInserts.h"
 
 namespace wb::editor {
 namespace {
@@ -38,18 +39,25 @@ bool EntityWalker::walkEntity(AcDbObjectId id, const Affine2& toWorld, bool inDe
     if (!(inDefinition && layer == "0") && m_db.layers().get(layer).hidden())
         return false;
     if (const auto* reference = AcDbBlockReference::cast(entity)) {
-        // Attributes are drawn over the block.
-        for (AcDbObjectId attribute : db::Access::attributes(*reference))
-            if (!m_db.isErased(attribute) && walkEntity(attribute, toWorld, inDefinition, depth, visit, lastFirst))
+        // An array reference is its block, with its attributes drawn over it, at each copy.
+        const Affine2 placement = geom::referenceTransform(*reference, m_db);
+        const std::vector<geom::Vec2> offsets = render::arrayOffsets(m_db, *reference);
+        for (std::size_t k = 0; k < offsets.size(); ++k) {
+            const Affine2 copyToWorld = Affine2::translation(offsets[lastFirst ? offsets.size() - 1 - k : k]).then(toWorld);
+            for (AcDbObjectId attribute : db::Access::attributes(*reference))
+                if (!m_db.isErased(attribute) &&
+                    walkEntity(attribute, copyToWorld, inDefinition, depth, visit, lastFirst))
+                    return true;
+            if (walkBlock(reference->blockTableRecord(), placement.then(copyToWorld), true, depth + 1,
+                          [&](const geom::Shape& shape, const Pick& pick) {
+                              Pick outer = pick;
+                              outer.containers.push_back(id);
+                              return visit(shape, outer);
+                          },
+                          lastFirst))
                 return true;
-        const Affine2 inner = geom::referenceTransform(*reference, m_db).then(toWorld);
-        return walkBlock(reference->blockTableRecord(), inner, true, depth + 1,
-                         [&](const geom::Shape& shape, const Pick& pick) {
-                             Pick outer = pick;
-                             outer.containers.push_back(id);
-                             return visit(shape, outer);
-                         },
-                         lastFirst);
+        }
+        return false;
     }
     if (const auto* dimension = AcDbDimension::cast(entity)) {
         const Visit asDimension = [&](const geom::Shape& shape, const Pick& pick) {

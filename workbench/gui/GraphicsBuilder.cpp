@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/dbents.h"
+#include "host/dbsymtb.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/ForeignEntity.h"
@@ -16,6 +17,7 @@
 #include "workbench/gui/PolylineWidths.h"
 #include "workbench/gui/ShapeGraphics.h"
 #include "workbench/gui/TextGraphics.h"
+#include "workbench/render/ArrayInserts.h"
 #include "workbench/render/DrawingStyles.h"
 #include "workbench/render/ImageFrames.h"
 #include "workbench/render/MLeaders.h"
@@ -65,8 +67,9 @@ public:
             }
         if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(entity);
             foreign && foreign->dxfType() == "MULTILEADER")
-            if (const std::optional<render::MLeaderLines> leader = render::mleaderOf(m_db, *entity)) {
+            if (const std::optional<render::MLeader> leader = render::mleaderOf(m_db, *entity)) {
                 mleader(*leader, toWorld);
+                leaderContent(*leader, id, *entity, drawnOn, style, toWorld, depth);
                 return;
             }
         if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(entity);
@@ -123,10 +126,15 @@ private:
     void container(AcDbObjectId id, const AcDbEntity& entity, const Affine2& toWorld, bool inDefinition, int depth)
     {
         if (const auto* reference = AcDbBlockReference::cast(&entity)) {
-            for (AcDbObjectId attribute : db::Access::attributes(*reference))
-                if (!m_db.isErased(attribute))
-                    walk(attribute, toWorld, inDefinition, depth);
-            block(reference->blockTableRecord(), geom::referenceTransform(*reference, m_db).then(toWorld), depth + 1);
+            // An array reference repeats its block, and its attributes with it, at each copy.
+            const Affine2 placement = geom::referenceTransform(*reference, m_db);
+            for (const Vec2& offset : render::arrayOffsets(m_db, *reference)) {
+                const Affine2 copyToWorld = Affine2::translation(offset).then(toWorld);
+                for (AcDbObjectId attribute : db::Access::attributes(*reference))
+                    if (!m_db.isErased(attribute))
+                        walk(attribute, copyToWorld, inDefinition, depth);
+                block(reference->blockTableRecord(), placement.then(copyToWorld), depth + 1);
+            }
             return;
         }
         const auto& dimension = static_cast<const AcDbDimension&>(entity);
@@ -148,7 +156,7 @@ private:
     }
 
     // A multileader's lines, each with a closed filled arrowhead at its start.
-    void mleader(const render::MLeaderLines& leader, const Affine2& toWorld)
+    void mleader(const render::MLeader& leader, const Affine2& toWorld)
     {
         for (const std::vector<Vec2>& line : leader.lines) {
             std::vector<Vec2> placed;
@@ -163,6 +171,40 @@ private:
             const Vec2 side = geom::perpendicular(along) * (leader.arrowSize / 6.0 / length);
             m_out.graphics.polylines.push_back(
                 {{toWorld.apply(line[0]), toWorld.apply(back + side), toWorld.apply(back - side)}, true, true});
+        }
+    }
+
+    // A multileader's block or text, in the colour its content states (else the leader's own); the
+    // block drawn as a reference to it of the leader's layer and style would be.
+    void leaderContent(const render::MLeader& leader, AcDbObjectId id, const AcDbEntity& entity,
+                       const std::string& drawnOn, const render::DrawStyle& style, const Affine2& toWorld, int depth)
+    {
+        const auto styleOf = [&](const std::optional<render::Colour>& colour) {
+            if (!colour || !m_sources.styles)
+                return style;
+            render::StatedStyle stated = m_sources.styles->stated(entity);
+            stated.colour = *colour;
+            return m_sources.styles->resolve(stated, drawnOn, m_container ? &m_container->style : nullptr);
+        };
+        if (leader.block) {
+            const render::MLeaderBlock& content = *leader.block;
+            AcGePoint3d base = AcGePoint3d::kOrigin;
+            if (const auto* record = AcDbBlockTableRecord::cast(m_db.peek(content.block)))
+                base = record->origin();
+            const Affine2 placement = Affine2::translation({-base.x, -base.y})
+                                          .then(Affine2::scaling(content.scale.x, content.scale.y))
+                                          .then(Affine2::rotation(content.rotation))
+                                          .then(Affine2::translation(content.position))
+                                          .then(toWorld);
+            const Container* outer = m_container;
+            const Container inner{drawnOn, styleOf(content.colour)};
+            m_container = &inner;
+            block(content.block, placement, depth + 1);
+            m_container = outer;
+        }
+        if (leader.text) {
+            startSpan(styleOf(leader.text->colour));
+            addLeaderTextGraphics(m_out.graphics, id, entity, toWorld, m_sources.text);
         }
     }
 

@@ -1,4 +1,4 @@
-// TEXT, ATTDEF, ATTRIB, MTEXT and a dimension's own text as the view shows them: laid out by the
+// TEXT, ATTDEF, ATTRIB, MTEXT, a dimension's own text and a multileader's as the view shows them: laid out by the
 // renderer, in the box it gives them; the glyphs are laid out again only when the text is drawn
 // large enough to read them (see Scene::layoutOf).
 #pragma once
@@ -18,5 +18,8 @@ namespace wb::gui {
 // nothing (the references' attributes show instead).
 bool addTextGraphics(EntityGraphics& out, AcDbObjectId id, const AcDbEntity& entity, bool inBlockDefinition,
                      const Affine2& toWorld, const render::DrawingContext& context);
+// Adds the MTEXT content of a multileader, when it has one.
+void addLeaderTextGraphics(EntityGraphics& out, AcDbObjectId id, const AcDbEntity& entity, const Affine2& toWorld,
+                           const render::DrawingContext& context);
 
 }  // namespace wb::gui

@@ -3,6 +3,7 @@
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/render/DimensionText.h"
+#include "workbench/render/MLeaders.h"
 #include "workbench/render/MTextLayout.h"
 #include "workbench/render/MTextParser.h"
 #include "workbench/render/SingleLineLayout.h"
@@ -112,6 +113,21 @@ std::optional<TextLayout> layoutDimensionText(const AcDbDimension& dimension, co
     return layoutMTextContents(text, style, db.header().realOr("DIMTXT", 2.5), frame, context);
 }
 
+std::optional<TextLayout> layoutLeaderText(const AcDbEntity& entity, const DrawingContext& context)
+{
+    const std::optional<MLeader> leader = mleaderOf(wb::db::impl(context.database), entity);
+    if (!leader || !leader->text)
+        return std::nullopt;
+    const MLeaderText& text = *leader->text;
+    MTextFrame frame;
+    frame.location = QPointF(text.location.x, text.location.y);
+    frame.rotation = text.rotation;
+    frame.width = text.width;
+    frame.attachment = text.attachment;
+    frame.lineSpacingFactor = text.lineSpacingFactor;
+    return layoutMTextContents(text.contents, text.style, text.height, frame, context);
+}
+
 }  // namespace
 
 std::optional<TextLayout> layoutEntityText(const AcDbEntity& entity, const DrawingContext& context,
@@ -130,7 +146,7 @@ std::optional<TextLayout> layoutEntityText(const AcDbEntity& entity, const Drawi
         return layoutMTextEntity(static_cast<const AcDbMText&>(entity), context);
     if (entity.isKindOf(AcDbDimension::desc()))
         return layoutDimensionText(static_cast<const AcDbDimension&>(entity), context);
-    return std::nullopt;
+    return layoutLeaderText(entity, context);
 }
 
 std::optional<Quad> entityTextBox(const AcDbEntity& entity, const DrawingContext& context, bool definitionShowsValue)

@@ -1,8 +1,8 @@
 // The text of a drawing's entity laid out where the entity puts it, in the coordinates of the
 // block the entity lies in: TEXT, ATTDEF (its tag; its value where `definitionShowsValue`, for
 // constant attributes of referenced blocks), ATTRIB, MTEXT, and the text of a dimension
-// (from its block when it has one, else its override or measurement at the text position).
-// Invisible attributes and entities without text give nothing.
+// (from its block when it has one, else its override or measurement at the text position), and
+// the MTEXT content of a multileader. Invisible attributes and entities without text give nothing.
 #pragma once
 #include <optional>
 

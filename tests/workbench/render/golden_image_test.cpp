@@ -15,6 +15,7 @@
 #include "test_fonts.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/dxf/DrawingReader.h"
+#include "workbench/editor/Picking.h"
 #include "workbench/gui/RenderCommand.h"
 #include "workbench/render/Layouts.h"
 
@@ -363,6 +364,75 @@ TEST(GoldenImage, WipeoutAndImageFrames)
     expectLooksLike(renderFixture(dxf, QSize(480, 400), window(-2, 2, 48, 42)), "wipeout_image");
 }
 
+// An array reference: a block of a square, a circle and an attribute repeated in 4 columns and
+// 3 rows at their spacing, the grid turned by the reference's 20 degrees but not scaled by its
+// factor of 0.5; each copy shows the attribute. The reference's own fields are read from the
+// subclass an array reference keeps them in. Extents and picks reach the far copy too.
+TEST(GoldenImage, ArrayInsert)
+{
+    DxfFixture dxf;
+    dxf.layer("0", 7);
+    dxf.layer("GRID", 5);
+    dxf.block("CELL", {{{0, "LWPOLYLINE"}, {8, "0"}, {90, "4"}, {70, "1"}, {10, "0"}, {20, "0"}, {10, "16"}, {20, "0"},
+                        {10, "16"}, {20, "12"}, {10, "0"}, {20, "12"}},
+                       {{0, "CIRCLE"}, {8, "0"}, {62, "1"}, {10, "8"}, {20, "6"}, {30, "0"}, {40, "4"}}});
+    dxf.entity({{0, "INSERT"}, {100, "AcDbEntity"}, {8, "GRID"}, {100, "AcDbMInsertBlock"}, {66, "1"}, {2, "CELL"}, {10, "10"}, {20, "10"}, {30, "0"}, {41, "0.5"},
+                {42, "0.5"}, {50, "20"}, {70, "4"}, {71, "3"}, {44, "12"}, {45, "10"}});
+    dxf.entity({{0, "ATTRIB"}, {8, "GRID"}, {62, "3"}, {10, "10.5"}, {20, "10.5"}, {30, "0"}, {40, "1.5"}, {1, "A1"},
+                {50, "20"}, {2, "TAG"}, {70, "0"}});
+    dxf.entity({{0, "SEQEND"}, {8, "GRID"}});
+    expectLooksLike(renderFixture(dxf, QSize(500, 400), std::nullopt), "array_insert");
+
+    TempFolder folder;
+    auto loaded = wb::dxf::loadDrawing(folder.write("array.dxf", dxf.text()).string());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    const wb::db::DatabaseImpl& db = wb::db::impl(**loaded);
+    // The far corner of the last copy: 3 columns and 2 rows on, plus the half-size square's corner.
+    const double turn = 20 * M_PI / 180, c = std::cos(turn), s = std::sin(turn);
+    const double fx = 36 + 8, fy = 20 + 6;
+    const wb::geom::Vec2 far{10 + c * fx - s * fy, 10 + s * fx + c * fy};
+    const auto box = wb::editor::extentsOf(db, db.modelSpace());
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->max.y, far.y, 1e-6);
+    const auto picked = wb::editor::pickAt(db, db.modelSpace(), far, 0.1);
+    ASSERT_TRUE(picked) << "the last copy's corner is picked";
+    EXPECT_FALSE(picked->containers.empty());
+}
+
+// Multileaders with their content: red MTEXT of two lines hung from its top left corner at the
+// end of the dogleg, wrapped at its width; green text turned by its direction; a block (a circle
+// with a cross) at twice its size, its layer-0 lines in the colour of the leader's layer.
+TEST(GoldenImage, MultileaderContent)
+{
+    DxfFixture dxf;
+    dxf.layer("0", 7);
+    dxf.blockRecord("*Model_Space", "1A");
+    dxf.blockRecord("MARK", "60");
+    dxf.block("MARK", {{{0, "CIRCLE"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "2"}},
+                       line("0", -2, 0, 2, 0), line("0", 0, -2, 0, 2)});
+    const auto leader = [&](double tipX, double tipY, double landX, double landY, DxfTags content) {
+        DxfTags tags{{0, "MULTILEADER"}, {100, "AcDbEntity"}, {8, "0"}, {62, "5"}, {100, "AcDbMLeader"}, {270, "2"},
+                     {300, "CONTEXT_DATA{"}, {40, "1"}, {10, n(landX)}, {20, n(landY)}, {30, "0"}, {41, "2.5"},
+                     {140, "2"}, {145, "1"}};
+        tags.insert(tags.end(), content.begin(), content.end());
+        tags.insert(tags.end(), {{302, "LEADER{"}, {290, "1"}, {291, "1"}, {10, n(landX)}, {20, n(landY)}, {30, "0"},
+                                 {11, "1"}, {21, "0"}, {31, "0"}, {90, "0"}, {40, "4"}, {304, "LEADER_LINE{"},
+                                 {10, n(tipX)}, {20, n(tipY)}, {30, "0"}, {91, "0"}, {305, "}"}, {271, "0"},
+                                 {303, "}"}, {301, "}"}, {170, "1"}, {91, "-1056964608"}});
+        dxf.entity(tags);
+    };
+    leader(0, 0, 10, 10,
+           {{290, "1"}, {304, R"(Wrapped note text\PSecond)"}, {12, "15"}, {22, "11.25"}, {32, "0"}, {13, "1"},
+            {23, "0"}, {33, "0"}, {43, "20"}, {45, "1"}, {90, "-1023410175"}, {171, "1"}, {296, "0"}});
+    leader(0, -10, 10, -20,
+           {{290, "1"}, {304, "Turned"}, {12, "15"}, {22, "-18.75"}, {32, "0"}, {13, "0.866025"}, {23, "0.5"},
+            {33, "0"}, {43, "0"}, {90, "-1023410173"}, {171, "1"}, {296, "0"}});
+    leader(0, -30, 10, -35,
+           {{290, "0"}, {296, "1"}, {341, "60"}, {15, "18"}, {25, "-35"}, {35, "0"}, {16, "2"}, {26, "2"},
+            {36, "1"}, {46, "0"}, {93, "-1056964608"}});
+    expectLooksLike(renderFixture(dxf, QSize(500, 500), window(-2, -42, 45, 16)), "multileader_content");
+}
+
 // Lineweights from thin to 2 mm when the drawing shows them: the entity's own, its layer's, and
 // the default for the rest.
 TEST(GoldenImage, Lineweights)
@@ -382,7 +452,7 @@ TEST(GoldenImage, Lineweights)
 
 // Drawings of the shared corpus, read by our DXF loader: justification marks, Cyrillic tables
 // in Windows-1251, the text cell of a drawing with TrueType styles, bold, italic, colour and
-// special characters, and a multileader's lines with their arrowheads and doglegs.
+// special characters, and multileaders' lines with their arrowheads and doglegs, and their text.
 struct CorpusDrawing {
     const char* file;
     const char* name;
