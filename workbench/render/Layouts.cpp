@@ -56,6 +56,31 @@ std::optional<geom::Box> limitsOf(const Document& doc, const Record& r)
     return geom::Box{{*x1, *y1}, {*x2, *y2}};
 }
 
+// The sheet of a paper space without a LAYOUT object: its limits ($PLIMMIN, $PLIMMAX), when
+// they enclose an area.
+std::optional<geom::Box> paperLimits(const Document& doc)
+{
+    const auto corner = [&](const char* name) -> std::optional<geom::Vec2> {
+        const auto values = doc.headerValues(name);
+        if (!values)
+            return std::nullopt;
+        std::optional<double> x, y;
+        for (TagIndex i = values->first; i < values->second; ++i) {
+            if (doc.code(i) == 10)
+                x = doc.real(i);
+            else if (doc.code(i) == 20)
+                y = doc.real(i);
+        }
+        if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
+            return std::nullopt;
+        return geom::Vec2{*x, *y};
+    };
+    const auto low = corner("$PLIMMIN"), high = corner("$PLIMMAX");
+    if (!low || !high || !(high->x > low->x) || !(high->y > low->y))
+        return std::nullopt;
+    return geom::Box{*low, *high};
+}
+
 }  // namespace
 
 std::vector<Layout> paperLayouts(const wb::db::DatabaseImpl& db)
@@ -85,8 +110,10 @@ std::vector<Layout> paperLayouts(const wb::db::DatabaseImpl& db)
             out.push_back(std::move(layout));
         }
     }
-    if (out.empty() && !db.paperSpace().isNull())
-        out.push_back({"Layout1", 1, db.paperSpace(), std::nullopt, 1.0});
+    if (out.empty() && !db.paperSpace().isNull()) {
+        const wb::dxf::DrawingSource* source = wb::dxf::sourceOf(db);
+        out.push_back({"Layout1", 1, db.paperSpace(), source ? paperLimits(source->document) : std::nullopt, 1.0});
+    }
     std::stable_sort(out.begin(), out.end(), [](const Layout& a, const Layout& b) { return a.tabOrder < b.tabOrder; });
     return out;
 }

@@ -26,6 +26,12 @@ void DxfFixture::header(const std::string& variable, int code, const std::string
     append(m_header, {{9, variable}, {code, value}});
 }
 
+void DxfFixture::header(const std::string& variable, const DxfTags& values)
+{
+    append(m_header, {{9, variable}});
+    append(m_header, values);
+}
+
 void DxfFixture::linetype(const std::string& name, const std::vector<double>& elements)
 {
     double length = 0.0;

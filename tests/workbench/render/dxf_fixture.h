@@ -10,6 +10,7 @@ using DxfTags = std::vector<std::pair<int, std::string>>;
 class DxfFixture {
 public:
     void header(const std::string& variable, int code, const std::string& value);
+    void header(const std::string& variable, const DxfTags& values);
     // A linetype of dash, gap (negative) and dot (0) lengths.
     void linetype(const std::string& name, const std::vector<double>& elements);
     void layer(const std::string& name, int colour, const std::string& linetype = "CONTINUOUS", DxfTags more = {});

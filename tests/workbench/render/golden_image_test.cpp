@@ -337,6 +337,94 @@ TEST(GoldenImage, LayoutWithViewports)
                     "layout_viewports");
 }
 
+// Model space (an F and a circle) through viewports as CAD programs show it: turned 30 degrees
+// counter-clockwise by the view's twist, its centre (10, 10) given in display coordinates, so
+// that model point (13.66, 3.66) is at the viewport's centre (left); not turned, the centre
+// (-10, 10) measured from a view target at (20, 0), showing model point (10, 10) there (right).
+TEST(GoldenImage, ViewportTwistAndTarget)
+{
+    DxfFixture dxf;
+    dxf.layer("0", 7, "CONTINUOUS", {{5, "10"}});
+    dxf.blockRecord("*Model_Space", "1A");
+    dxf.blockRecord("*Paper_Space", "1B");
+    dxf.entity({{0, "LWPOLYLINE"}, {5, "20"}, {8, "0"}, {62, "1"}, {90, "3"}, {70, "0"}, {10, "0"}, {20, "0"},
+                {10, "0"}, {20, "20"}, {10, "12"}, {20, "20"}});
+    dxf.entity(line("0", 0, 10, 8, 10, {{5, "21"}, {62, "3"}}));
+    dxf.entity({{0, "CIRCLE"}, {5, "22"}, {8, "0"}, {62, "5"}, {10, "20"}, {20, "0"}, {30, "0"}, {40, "2"}});
+    const auto viewport = [&](const char* handle, const char* id, double x, DxfTags view) {
+        DxfTags tags{{0, "VIEWPORT"}, {5, handle}, {100, "AcDbEntity"}, {67, "1"}, {8, "0"}, {100, "AcDbViewport"},
+                     {10, n(x)}, {20, "50"}, {30, "0"}, {40, "90"}, {41, "90"}, {68, "1"}, {69, id}};
+        tags.insert(tags.end(), view.begin(), view.end());
+        dxf.entity(tags);
+    };
+    viewport("30", "2", 50, {{12, "10"}, {22, "10"}, {45, "50"}, {51, "30"}});
+    viewport("31", "3", 150, {{12, "-10"}, {22, "10"}, {17, "20"}, {27, "0"}, {37, "0"}, {45, "50"}});
+    dxf.entity(line("0", 50, 45, 50, 55, {{5, "40"}, {67, "1"}}));
+    dxf.entity(line("0", 150, 45, 150, 55, {{5, "41"}, {67, "1"}}));
+
+    TempFolder folder;
+    auto loaded = wb::dxf::loadDrawing(folder.write("twist.dxf", dxf.text()).string());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    const auto layouts = wb::render::paperLayouts(wb::db::impl(**loaded));
+    ASSERT_EQ(layouts.size(), 1u);
+    const auto fonts = testFonts();
+    expectLooksLike(wb::gui::renderDrawing(**loaded, QSize(600, 300), window(0, 0, 200, 100), *fonts, Qt::white,
+                                           layouts[0].block),
+                    "viewport_twist_target");
+}
+
+// An R12 drawing, which has no layout objects: its paper space is a layout on the sheet of its
+// limits, and its viewport, whose view is in its extended data, shows model space at twice its
+// size without the layer frozen in it (NOTES).
+TEST(GoldenImage, ReleaseTwelveViewport)
+{
+    DxfFixture dxf;
+    dxf.header("$ACADVER", 1, "AC1009");
+    dxf.header("$PLIMMIN", {{10, "0"}, {20, "0"}});
+    dxf.header("$PLIMMAX", {{10, "120"}, {20, "120"}});
+    dxf.layer("0", 7);
+    dxf.layer("PARTS", 1);
+    dxf.layer("NOTES", 3);
+    dxf.entity({{0, "CIRCLE"}, {8, "PARTS"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "10"}});
+    dxf.entity(line("NOTES", -15, -12, 15, 12));
+    const auto mview = [](double cx, double cy, double height, const std::vector<std::string>& frozen) {
+        DxfTags tags{{1001, "ACAD"}, {1000, "MVIEW"}, {1002, "{"}, {1070, "16"}, {1010, "0"}, {1020, "0"},
+                     {1030, "0"}, {1010, "0"}, {1020, "0"}, {1030, "1"}, {1040, "0"}, {1040, n(height)},
+                     {1040, n(cx)}, {1040, n(cy)}, {1040, "50"}, {1040, "0"}, {1040, "0"}, {1070, "0"},
+                     {1070, "100"}, {1070, "1"}, {1070, "1"}, {1070, "0"}, {1070, "0"}, {1070, "0"}, {1070, "0"},
+                     {1040, "0"}, {1040, "0"}, {1040, "0"}, {1040, "1"}, {1040, "1"}, {1040, "1"}, {1040, "1"},
+                     {1070, "0"}, {1002, "{"}};
+        for (const std::string& layer : frozen)
+            tags.push_back({1003, layer});
+        tags.insert(tags.end(), {{1002, "}"}, {1002, "}"}});
+        return tags;
+    };
+    DxfTags own{{0, "VIEWPORT"}, {8, "0"}, {67, "1"}, {10, "60"}, {20, "40"}, {30, "0"}, {40, "120"}, {41, "80"},
+                {68, "1"}, {69, "1"}};
+    const DxfTags ownView = mview(60, 40, 80, {});
+    own.insert(own.end(), ownView.begin(), ownView.end());
+    dxf.entity(own);
+    DxfTags shown{{0, "VIEWPORT"}, {8, "0"}, {67, "1"}, {10, "60"}, {20, "40"}, {30, "0"}, {40, "80"}, {41, "60"},
+                  {68, "2"}, {69, "2"}};
+    const DxfTags shownView = mview(0, 0, 30, {"NOTES"});
+    shown.insert(shown.end(), shownView.begin(), shownView.end());
+    dxf.entity(shown);
+    dxf.entity(line("0", 10, 5, 110, 5, {{67, "1"}}));
+
+    TempFolder folder;
+    auto loaded = wb::dxf::loadDrawing(folder.write("r12.dxf", dxf.text()).string());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    const auto layouts = wb::render::paperLayouts(wb::db::impl(**loaded));
+    ASSERT_EQ(layouts.size(), 1u);
+    ASSERT_TRUE(layouts[0].sheet);
+    EXPECT_EQ(layouts[0].sheet->max.x, 120.0);
+    EXPECT_EQ(layouts[0].sheet->max.y, 120.0);
+    const auto fonts = testFonts();
+    expectLooksLike(wb::gui::renderDrawing(**loaded, QSize(400, 400), window(-5, -5, 125, 125), *fonts, Qt::white,
+                                           layouts[0].block),
+                    "r12_viewport");
+}
+
 // A wipeout masks the red square drawn before it, not the green line drawn after; an image is
 // its frame, whole on the right, clipped to a triangle (its boundary from the top left pixel)
 // below.
