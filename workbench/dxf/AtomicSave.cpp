@@ -173,7 +173,19 @@ Result<std::string> finalTargetOf(const std::string& path) {
     return Error{reason(ELOOP)};
 }
 
-Status saveAtomically(const std::string& path, std::string_view bytes, bool keepBackup, BackupBy how) {
+bool writeInStretches(int fd, std::string_view bytes,
+                      const std::function<void(std::size_t, std::size_t)>& written) {
+    constexpr std::size_t kStretch = std::size_t(4) << 20;
+    for (std::size_t at = 0; at < bytes.size(); at += kStretch) {
+        const std::size_t end = std::min(bytes.size(), at + kStretch);
+        if (!writeAll(fd, bytes.substr(at, end - at))) return false;
+        if (written) written(at, end);
+    }
+    return true;
+}
+
+Status saveAtomically(const std::string& path, std::string_view bytes, bool keepBackup, BackupBy how,
+                      const std::function<void(std::size_t, std::size_t)>& written) {
     writeFailsOverTheFileSizeLimit();
     auto resolved = finalTargetOf(path);
     if (!resolved) return errorInFile(path, "cannot save: cannot follow the link: " + resolved.error().message);
@@ -200,7 +212,7 @@ Status saveAtomically(const std::string& path, std::string_view bytes, bool keep
         return errorInFile(path, "cannot save: " + what + "; the file on disk is unchanged");
     };
     ::fchmod(fd, exists ? (existing.st_mode & 07777) : 0644);
-    if (!writeAll(fd, bytes)) return fail("writing failed: " + reason(errno));
+    if (!writeInStretches(fd, bytes, written)) return fail("writing failed: " + reason(errno));
     // fdatasync: the data and the size are on the disk before the rename makes them the file.
     if (::fdatasync(fd) != 0) return fail("flushing to disk failed: " + reason(errno));
     if (exists && keepBackup) {

@@ -3,6 +3,7 @@
 // temporary file in the same folder, are flushed to the disk, and only then take the file's
 // name; the previous file stays beside it as NAME.bak. A symbolic link is saved through, to the
 // file it names, and stays a link.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,9 @@ Result<std::string> finalTargetOf(const std::string& path);
 // The previous version is kept as a second name of the old file, or as a copy where the file
 // system has no hard links (or `how` asks for one).
 enum class BackupBy { LinkOrCopy, Copy };
+// `written` hears of each stretch of the bytes once it is in the file (a few megabytes at a time).
 Status saveAtomically(const std::string& path, std::string_view bytes, bool keepBackup = true,
-                      BackupBy how = BackupBy::LinkOrCopy);
+                      BackupBy how = BackupBy::LinkOrCopy,
+                      const std::function<void(std::size_t begin, std::size_t end)>& written = {});
 
 }  // namespace wb::dxf

@@ -7,7 +7,7 @@
 
 namespace wb::dxf {
 
-Document::Document(std::string fileName, std::string bytes, Format format, std::vector<Tag> tags,
+Document::Document(std::string fileName, DocumentBytes bytes, Format format, std::vector<Tag> tags,
                    Structure structure, FileStamp stamp)
     : fileName_(std::move(fileName)),
       bytes_(std::move(bytes)),
@@ -113,7 +113,7 @@ std::string_view Document::codepage() const {
 }
 
 std::string_view Document::trailing() const {
-    return std::string_view(bytes_).substr(tags_.back().start);
+    return bytes().substr(tags_.back().start);
 }
 
 }  // namespace wb::dxf

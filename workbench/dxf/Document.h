@@ -1,6 +1,6 @@
 #pragma once
-// A DXF drawing as read: the file's bytes, kept whole, with an index of tags, records and
-// sections over them. Nothing is decoded until asked, so what is never asked for is written
+// A DXF drawing as read: the file's bytes, kept whole (`DocumentBytes`), with an index of tags,
+// records and sections over them. Nothing is decoded until asked, so what is never asked for is written
 // back exactly as it came.
 #include <optional>
 #include <span>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "workbench/dxf/DocumentBytes.h"
 #include "workbench/dxf/FileStamp.h"
 #include "workbench/dxf/Structure.h"
 #include "workbench/dxf/Tag.h"
@@ -22,15 +23,23 @@ struct Record {
 
 class Document {
 public:
-    Document(std::string fileName, std::string bytes, Format format, std::vector<Tag> tags,
+    Document(std::string fileName, DocumentBytes bytes, Format format, std::vector<Tag> tags,
              Structure structure, FileStamp stamp);
+    Document(std::string fileName, std::string bytes, Format format, std::vector<Tag> tags,
+             Structure structure, FileStamp stamp)
+        : Document(std::move(fileName), DocumentBytes(std::move(bytes)), format, std::move(tags),
+                   std::move(structure), stamp) {}
 
     const std::string& fileName() const { return fileName_; }
-    std::string_view bytes() const { return bytes_; }
+    std::string_view bytes() const { return bytes_.view(); }
+    const DocumentBytes& storage() const { return bytes_; }
+    // Lets go of the resident pages of a byte range after a pass over it (see DocumentBytes).
+    void releaseResident(std::size_t begin, std::size_t end) const { bytes_.release(begin, end); }
+    void releaseResident() const { bytes_.release(0, bytes_.view().size()); }
     Format format() const { return format_; }
     const FileStamp& stamp() const { return stamp_; }
 
-    TagView tags() const { return TagView(bytes_, format_, tags_); }
+    TagView tags() const { return TagView(bytes_.view(), format_, tags_); }
     // The index itself, with its closing entry.
     std::span<const Tag> tagIndex() const { return tags_; }
     std::size_t tagCount() const { return tags_.size() - 1; }
@@ -73,7 +82,7 @@ public:
 
 private:
     std::string fileName_;
-    std::string bytes_;
+    DocumentBytes bytes_;
     Format format_;
     std::vector<Tag> tags_;
     Structure structure_;

@@ -43,7 +43,10 @@ Result<Document> saveDocument(const Document& doc, const DocumentEdit* edit, con
         return errorInFile(path, "not saved: the changes would make a drawing that cannot be read back (" +
                                      reread.error().message + ")");
     if (auto refused = refuseOverwritingChangedFile(doc, path, options); !refused) return refused.error();
-    auto saved = saveAtomically(path, reread->bytes(), options.keepBackup);
+    doc.releaseResident();
+    const Document& result = *reread;
+    auto written = [&result](std::size_t begin, std::size_t end) { result.releaseResident(begin, end); };
+    auto saved = saveAtomically(path, reread->bytes(), options.keepBackup, BackupBy::LinkOrCopy, written);
     if (!saved) return saved.error();
     reread->restamp(path, stampOfFile(path).value_or(FileStamp{reread->bytes().size(), 0}));
     return reread;
@@ -51,7 +54,10 @@ Result<Document> saveDocument(const Document& doc, const DocumentEdit* edit, con
 
 Status saveUnchangedDocument(Document& doc, const std::string& path, const SaveOptions& options) {
     if (auto refused = refuseOverwritingChangedFile(doc, path, options); !refused) return refused.error();
-    if (auto saved = saveAtomically(path, doc.bytes(), options.keepBackup); !saved) return saved.error();
+    doc.releaseResident();
+    auto written = [&doc](std::size_t begin, std::size_t end) { doc.releaseResident(begin, end); };
+    if (auto saved = saveAtomically(path, doc.bytes(), options.keepBackup, BackupBy::LinkOrCopy, written); !saved)
+        return saved.error();
     doc.restamp(path, stampOfFile(path).value_or(FileStamp{doc.bytes().size(), 0}));
     return success();
 }

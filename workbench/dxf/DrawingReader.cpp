@@ -38,7 +38,7 @@ std::uint64_t parseHandle(std::string_view text) {
 class Reader {
 public:
     Reader(DatabaseImpl& db, DrawingSource& source)
-        : db_(db), src_(source), doc_(source.document), codec_(source.codec), names_(db) {}
+        : db_(db), src_(source), doc_(source.document), codec_(source.codec), names_(db), behind_(doc_.storage()) {}
 
     void run() {
         readHeader();
@@ -241,6 +241,7 @@ private:
     template <typename OwnerOf>
     void readEntityRun(std::size_t first, std::size_t end, bool lazily, OwnerOf ownerOf) {
         for (std::size_t k = first; k < end; ++k) {
+            behind_.reached(doc_.tags().start(doc_.record(k).begin));
             AcDbObjectId owner = ownerOf(k);
             auto* block = static_cast<AcDbBlockTableRecord*>(db_.stubOf(owner)->object());
             std::string_view type = doc_.recordType(k);
@@ -305,6 +306,7 @@ private:
     const TextCodec& codec_;
     SymbolIndex names_;
     RecordFields scratch_;
+    ReleaseBehind behind_;
 
 public:
     SymbolIndex takeNames() { return std::move(names_); }
@@ -337,6 +339,7 @@ std::unique_ptr<AcDbDatabase> drawingFromDocument(Document doc) {
     auto source = std::make_shared<DrawingSource>(std::move(doc), std::move(codec));
     Reader reader(wb::db::impl(*db), *source);
     reader.run();
+    source->document.releaseResident();
     wb::db::impl(*db).setBinder(std::make_unique<UnboundEntities>(wb::db::impl(*db), reader.takeNames()));
     // As read, every object is its record.
     wb::db::impl(*db).forEachStub([](AcDbStub& stub) { stub.changed = false; });

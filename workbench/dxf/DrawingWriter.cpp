@@ -88,9 +88,15 @@ private:
         return false;
     }
 
+    // A pass over every record, which lets go of the file's pages behind it.
     void collectFileHandles() {
-        for (std::size_t k = 0; k < doc_.recordCount(); ++k)
-            nextHandle_ = std::max(nextHandle_, parseHex(handleOf(doc_, doc_.record(k))) + 1);
+        ReleaseBehind behind(doc_.storage());
+        for (std::size_t k = 0; k < doc_.recordCount(); ++k) {
+            const Record r = doc_.record(k);
+            behind.reached(doc_.tags().start(r.begin));
+            nextHandle_ = std::max(nextHandle_, parseHex(handleOf(doc_, r)) + 1);
+        }
+        doc_.releaseResident();
         if (auto seed = doc_.headerValue("$HANDSEED")) nextHandle_ = std::max(nextHandle_, parseHex(doc_.value(*seed)));
     }
 

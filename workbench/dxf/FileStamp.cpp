@@ -2,8 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <vector>
 
 namespace wb::dxf {
 
@@ -26,8 +27,14 @@ bool changedOnDisk(const std::string& path, const FileStamp& seen, std::string_v
     if (now->mtimeNs == seen.mtimeNs && now->sameFileAs(seen)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return true;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return bytes != contentSeen;
+    std::vector<char> buffer(1 << 20);
+    while (!contentSeen.empty()) {
+        in.read(buffer.data(), static_cast<std::streamsize>(std::min(buffer.size(), contentSeen.size())));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0 || contentSeen.substr(0, got) != std::string_view(buffer.data(), got)) return true;
+        contentSeen.remove_prefix(got);
+    }
+    return in.peek() != std::ifstream::traits_type::eof();
 }
 
 }  // namespace wb::dxf

@@ -128,6 +128,25 @@ TEST_F(DxfSave, RefusesToOverwriteAFileChangedOnDiskUnlessForced) {
     EXPECT_EQ(read(plan), kDrawing);
 }
 
+// The document reads from its own copy of the file: another program rewriting the drawing in
+// place, longer or shorter, changes neither its bytes nor what a save writes from them.
+TEST_F(DxfSave, ADrawingRewrittenInPlaceAfterOpeningIsSavedAsItWasRead) {
+    for (const std::string& theirs : {kDrawing + std::string(100000, '\n'), std::string("0\nEOF\n")}) {
+        std::string plan = path("plan.dxf");
+        write(plan, kDrawing);
+        auto doc = loadDocument(plan);
+        ASSERT_TRUE(doc.ok()) << doc.error().message;
+        std::ofstream(plan, std::ios::binary | std::ios::trunc) << theirs;
+
+        EXPECT_EQ(doc->bytes(), kDrawing);
+        auto copy = saveDocument(*doc, nullptr, path("copy.dxf"));
+        ASSERT_TRUE(copy.ok()) << copy.error().message;
+        EXPECT_EQ(read(path("copy.dxf")), kDrawing);
+        EXPECT_FALSE(saveDocument(*doc, nullptr, plan).ok()) << "the change on disk is still noticed";
+        EXPECT_EQ(read(plan), theirs);
+    }
+}
+
 TEST_F(DxfSave, ATouchedButUnchangedFileIsNotAConflict) {
     std::string plan = path("plan.dxf");
     write(plan, kDrawing);
