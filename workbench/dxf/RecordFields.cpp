@@ -12,7 +12,7 @@ void RecordFields::index(const Document& doc, Record record) {
     parts_.clear();
     markers_ = false;
     subclass_ = {};
-    parts_.push_back({{}, 0, 0});
+    parts_.push_back({{}, 0, 0, true});
     int groupDepth = 0;
     for (TagIndex i = record.begin + 1; i < record.end; ++i) {
         const int code = doc.code(i);
@@ -27,7 +27,7 @@ void RecordFields::index(const Document& doc, Record record) {
         if (code == 100) {
             markers_ = true;
             parts_.back().end = static_cast<std::uint32_t>(entries_.size());
-            parts_.push_back({trimmed(doc.value(i)), static_cast<std::uint32_t>(entries_.size()), 0});
+            parts_.push_back({trimmed(doc.value(i)), static_cast<std::uint32_t>(entries_.size()), 0, true});
             continue;
         }
         entries_.push_back({code, i});
@@ -35,11 +35,19 @@ void RecordFields::index(const Document& doc, Record record) {
     parts_.back().end = static_cast<std::uint32_t>(entries_.size());
 }
 
-void RecordFields::enter(std::string_view subclass) { subclass_ = subclass; }
+// Records without markers (R12) are one whole; an empty name selects every part. An array
+// reference (MINSERT) holds the block reference's fields in a subclass of its own.
+void RecordFields::enter(std::string_view subclass) {
+    subclass_ = subclass;
+    const bool insert = subclass_ == "AcDbBlockReference";
+    for (Part& part : parts_)
+        part.selected = !markers_ || subclass_.empty() || part.name == subclass_ ||
+                        (insert && part.name == "AcDbMInsertBlock");
+}
 
 std::optional<TagIndex> RecordFields::find(int code) const {
     for (const Part& part : parts_) {
-        if (!selected(part)) continue;
+        if (!part.selected) continue;
         for (std::uint32_t k = part.begin; k < part.end; ++k)
             if (entries_[k].code == code) return entries_[k].tag;
     }
@@ -49,7 +57,7 @@ std::optional<TagIndex> RecordFields::find(int code) const {
 std::vector<RecordFields::Entry> RecordFields::entries() const {
     std::vector<Entry> out;
     for (const Part& part : parts_)
-        if (selected(part)) out.insert(out.end(), entries_.begin() + part.begin, entries_.begin() + part.end);
+        if (part.selected) out.insert(out.end(), entries_.begin() + part.begin, entries_.begin() + part.end);
     return out;
 }
 

@@ -35,13 +35,8 @@ private:
     struct Part {
         std::string_view name;
         std::uint32_t begin, end;  // into entries_
+        bool selected;             // in the current subclass
     };
-    // An array reference (MINSERT) holds the block reference's fields in a subclass of its own.
-    bool selected(const Part& part) const
-    {
-        return !markers_ || subclass_.empty() || part.name == subclass_ ||
-               (subclass_ == "AcDbBlockReference" && part.name == "AcDbMInsertBlock");
-    }
 
     Record record_;
     std::vector<Entry> entries_;  // own data outside {...} groups, without the 100 markers

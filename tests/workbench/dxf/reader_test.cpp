@@ -4,7 +4,14 @@
 #include "workbench/dxf/BinaryTokenizer.h"
 #include "workbench/dxf/Loader.h"
 #include "workbench/dxf/RecordQuery.h"
+#include "workbench/dxf/TextScan.h"
 #include "binary_fixture.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 
 using namespace wb::dxf;
 
@@ -90,4 +97,31 @@ TEST(DxfReader, BinaryWithOneAndTwoByteGroupCodes) {
         EXPECT_EQ(doc.real(*findTag(doc, circle, 40)), 2.5);
         EXPECT_EQ(doc.integer(*findTag(doc, circle, 62)), 7);
     }
+}
+
+// Real values are read to the same double a correctly rounding reader gives (glibc's strtod),
+// bit for bit, whether they take the short way for plain decimals or not; what is not a number
+// stays refused.
+TEST(DxfReader, RealValuesReadToTheCorrectlyRoundedDouble) {
+    auto sameAsStrtod = [](const std::string& text) {
+        SCOPED_TRACE(text);
+        auto parsed = parseReal(text);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*parsed), std::bit_cast<std::uint64_t>(std::strtod(text.c_str(), nullptr)));
+    };
+    for (const char* text : {"0", "-0.0", "-0", "1.", ".5", "2.5000", "0.1", "-123.4567", "9007199254740992",
+                             "9007199254740993", "9007199254740993.5", "0.0000000000000000000001",
+                             "0.00000000000000000000001", "1234567890123456789", "12345678901234567890",
+                             "3.141592653589793238", "1e5", "-2.5E-3", "+7.25", "  42.125 "})
+        sameAsStrtod(text);
+    std::mt19937_64 random(16);
+    for (int i = 0; i < 20000; ++i) {
+        char text[64];
+        const int fraction = static_cast<int>(random() % 24);
+        const double magnitude = std::ldexp(static_cast<double>(random() % (1ull << 53)), -static_cast<int>(random() % 60));
+        std::snprintf(text, sizeof text, "%s%.*f", random() % 2 ? "-" : "", fraction, magnitude);
+        sameAsStrtod(text);
+    }
+    for (const char* bad : {"", ".", "-", "1.2.3", "1,5", "--1", "0x10", "1e", "abc"})
+        EXPECT_FALSE(parseReal(bad)) << bad;
 }
