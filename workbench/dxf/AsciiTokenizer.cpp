@@ -1,5 +1,6 @@
 #include "workbench/dxf/AsciiTokenizer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -49,37 +50,44 @@ bool fitsType(ValueType type, std::string_view value) {
 // Every tag is two lines, so this sizes the index exactly, without growing it (and the peak
 // memory of a load) by doubling. Eight bytes at a time: a byte of x is zero exactly where the
 // drawing has '\n', and ((x & 0x7F..) + 0x7F..) | x sets the high bit of every other byte.
-std::size_t countLineEnds(std::string_view b) {
+std::size_t countLineEnds(std::string_view b, ReleaseBehind* behind) {
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
     constexpr std::uint64_t kNewlines = 0x0A0A0A0A0A0A0A0Aull;
+    constexpr std::size_t kStretch = std::size_t(1) << 20;
     std::size_t count = 0, i = 0;
-    for (; i + 8 <= b.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, b.data() + i, 8);
-        std::uint64_t x = word ^ kNewlines;
-        std::uint64_t nonZero = ((((x & kLow7) + kLow7) | x) & ~kLow7) >> 7;
-        count += 8 - static_cast<std::size_t>((nonZero * 0x0101010101010101ull) >> 56);
+    while (i + 8 <= b.size()) {
+        if (behind) behind->reached(i);
+        const std::size_t stretchEnd = std::min(b.size(), i + kStretch);
+        for (; i + 8 <= stretchEnd; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, b.data() + i, 8);
+            std::uint64_t x = word ^ kNewlines;
+            std::uint64_t nonZero = ((((x & kLow7) + kLow7) | x) & ~kLow7) >> 7;
+            count += 8 - static_cast<std::size_t>((nonZero * 0x0101010101010101ull) >> 56);
+        }
     }
     for (; i < b.size(); ++i) count += b[i] == '\n';
+    if (behind) behind->passEnded();
     return count;
 }
 
 class Tokenizer {
 public:
-    Tokenizer(std::string_view bytes, std::string_view fileName)
-        : b_(bytes), name_(fileName) {}
+    Tokenizer(std::string_view bytes, std::string_view fileName, ReleaseBehind* behind)
+        : b_(bytes), name_(fileName), behind_(behind) {}
 
     Result<std::vector<Tag>> run() {
         if (b_.size() > std::numeric_limits<std::uint32_t>::max())
             return errorInFile(name_, "the file is larger than 4 GiB, which this reader does not handle");
         std::vector<Tag> tags;
-        tags.reserve(countLineEnds(b_) / 2 + 2);
+        tags.reserve(countLineEnds(b_, behind_) / 2 + 2);
         std::size_t pos = 0;
         std::size_t line = 1;
         for (;;) {
             if (pos >= b_.size())
                 return errorAtLine(name_, line, "the file ends here without 0/EOF: expected a group code (truncated file?)");
             std::size_t start = pos;
+            if (behind_) behind_->reached(start);
             std::size_t p = (pos == 0 && b_.starts_with(kUtf8Bom)) ? kUtf8Bom.size() : pos;
             int code = 0;
             if (auto err = readCode(p, line, code)) return *err;
@@ -147,12 +155,13 @@ private:
 
     std::string_view b_;
     std::string_view name_;
+    ReleaseBehind* behind_;
 };
 
 }  // namespace
 
-Result<std::vector<Tag>> tokenizeAscii(std::string_view bytes, std::string_view fileName) {
-    return Tokenizer(bytes, fileName).run();
+Result<std::vector<Tag>> tokenizeAscii(std::string_view bytes, std::string_view fileName, ReleaseBehind* behind) {
+    return Tokenizer(bytes, fileName, behind).run();
 }
 
 }  // namespace wb::dxf

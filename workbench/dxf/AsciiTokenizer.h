@@ -3,11 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "workbench/dxf/DocumentBytes.h"
 #include "workbench/dxf/Result.h"
 #include "workbench/dxf/Tag.h"
 
 namespace wb::dxf {
 
-Result<std::vector<Tag>> tokenizeAscii(std::string_view bytes, std::string_view fileName);
+// `behind`, when given, lets go of the bytes the pass has left behind.
+Result<std::vector<Tag>> tokenizeAscii(std::string_view bytes, std::string_view fileName,
+                                       ReleaseBehind* behind = nullptr);
 
 }  // namespace wb::dxf

@@ -36,11 +36,12 @@ unsigned readU16(std::string_view b, std::size_t p) {
 
 }  // namespace
 
-Result<std::vector<Tag>> tokenizeBinary(std::string_view b, std::string_view name) {
-    return tokenizeBinary(b, name, binaryFormatOf(b));
+Result<std::vector<Tag>> tokenizeBinary(std::string_view b, std::string_view name, ReleaseBehind* behind) {
+    return tokenizeBinary(b, name, binaryFormatOf(b), behind);
 }
 
-Result<std::vector<Tag>> tokenizeBinary(std::string_view b, std::string_view name, Format format) {
+Result<std::vector<Tag>> tokenizeBinary(std::string_view b, std::string_view name, Format format,
+                                        ReleaseBehind* behind) {
     if (b.size() > std::numeric_limits<std::uint32_t>::max())
         return errorInFile(name, "the file is larger than 4 GiB, which this reader does not handle");
     const bool twoByteCodes = format == Format::Binary;
@@ -50,6 +51,7 @@ Result<std::vector<Tag>> tokenizeBinary(std::string_view b, std::string_view nam
     const std::string_view cutShort = "the binary file is cut short: ";
     for (;;) {
         std::size_t start = p;
+        if (behind) behind->reached(start);
         if (p >= b.size())
             return errorAtByte(name, p, std::string(cutShort) + "expected a group code (0/EOF missing)");
         unsigned code = 0;

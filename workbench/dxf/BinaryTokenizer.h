@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "workbench/dxf/DocumentBytes.h"
 #include "workbench/dxf/Result.h"
 #include "workbench/dxf/Tag.h"
 
@@ -14,8 +15,11 @@ inline constexpr std::string_view kBinarySentinel{"AutoCAD Binary DXF\r\n\x1a\0"
 bool isBinaryDxf(std::string_view bytes);
 // The group-code width of a binary DXF, seen from its first tag.
 Format binaryFormatOf(std::string_view bytes);
-Result<std::vector<Tag>> tokenizeBinary(std::string_view bytes, std::string_view fileName);
+// `behind`, when given, lets go of the bytes the pass has left behind.
+Result<std::vector<Tag>> tokenizeBinary(std::string_view bytes, std::string_view fileName,
+                                        ReleaseBehind* behind = nullptr);
 // The same with the group-code width given rather than seen from the first tag.
-Result<std::vector<Tag>> tokenizeBinary(std::string_view bytes, std::string_view fileName, Format format);
+Result<std::vector<Tag>> tokenizeBinary(std::string_view bytes, std::string_view fileName, Format format,
+                                        ReleaseBehind* behind = nullptr);
 
 }  // namespace wb::dxf

@@ -45,6 +45,11 @@ public:
         bytes_.release(released_, offset);
         released_ = offset - offset % DocumentBytes::pageSize();
     }
+    // Lets go of the rest, for a next pass to start again from the beginning.
+    void passEnded() {
+        bytes_.release(released_, bytes_.view().size());
+        released_ = 0;
+    }
 
 private:
     static constexpr std::size_t kStep = std::size_t(4) << 20;

@@ -72,10 +72,13 @@ Result<Document> index(DocumentBytes storage, std::string fileName, FileStamp st
     if (bytes.empty()) return errorInFile(fileName, "the file is empty: expected a DXF drawing");
     const bool binary = isBinaryDxf(bytes);
     Format format = binary ? binaryFormatOf(bytes) : Format::Ascii;
-    auto tags = binary ? tokenizeBinary(bytes, fileName) : tokenizeAscii(bytes, fileName);
+    ReleaseBehind tokenized(storage);
+    auto tags = binary ? tokenizeBinary(bytes, fileName, &tokenized) : tokenizeAscii(bytes, fileName, &tokenized);
     if (!tags) return tags.error();
+    storage.release(0, bytes.size());
     TagView view(bytes, format, *tags);
-    auto structure = indexStructure(view, format, fileName);
+    ReleaseBehind indexed(storage);
+    auto structure = indexStructure(view, format, fileName, &indexed);
     if (!structure) return structure.error();
     Document doc(std::move(fileName), std::move(storage), format, std::move(tags).value(),
                  std::move(structure).value(), stamp);

@@ -9,8 +9,8 @@ namespace {
 
 class Indexer {
 public:
-    Indexer(const TagView& tags, Format format, std::string_view name)
-        : t_(tags), format_(format), name_(name) {}
+    Indexer(const TagView& tags, Format format, std::string_view name, ReleaseBehind* behind)
+        : t_(tags), format_(format), name_(name), behind_(behind) {}
 
     Result<Structure> run() {
         Structure s;
@@ -60,6 +60,7 @@ private:
             int code = t_.code(i);
             if (code == 9 && isHeader) s.headerVars.push_back(i);
             if (code != 0) continue;
+            if (behind_) behind_->reached(t_.start(i));
             std::string_view type = trimmed(t_.value(i));
             if (type == "ENDSEC") {
                 for (const Run* open : {&sequence, &block, &table})
@@ -131,12 +132,14 @@ private:
     const TagView& t_;
     Format format_;
     std::string_view name_;
+    ReleaseBehind* behind_;
 };
 
 }  // namespace
 
-Result<Structure> indexStructure(const TagView& tags, Format format, std::string_view fileName) {
-    return Indexer(tags, format, fileName).run();
+Result<Structure> indexStructure(const TagView& tags, Format format, std::string_view fileName,
+                                 ReleaseBehind* behind) {
+    return Indexer(tags, format, fileName, behind).run();
 }
 
 }  // namespace wb::dxf

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "workbench/dxf/DocumentBytes.h"
 #include "workbench/dxf/Result.h"
 #include "workbench/dxf/Tag.h"
 
@@ -20,6 +21,8 @@ struct Structure {
     std::vector<TagIndex> headerVars;  // every 9/$NAME tag of the HEADER section
 };
 
-Result<Structure> indexStructure(const TagView& tags, Format format, std::string_view fileName);
+// `behind`, when given, lets go of the bytes the pass has left behind.
+Result<Structure> indexStructure(const TagView& tags, Format format, std::string_view fileName,
+                                 ReleaseBehind* behind = nullptr);
 
 }  // namespace wb::dxf
