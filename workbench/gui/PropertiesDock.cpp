@@ -6,16 +6,19 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
 #include "host/dbents.h"
 #include "host/dbmain.h"
+#include "workbench/db/Access.h"
 #include "workbench/db/Cp1251.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/Entities.h"
 #include "workbench/db/EntityTransform.h"
+#include "workbench/db/SymbolName.h"
 #include "workbench/editor/Host.h"
 #include "workbench/editor/PickFirst.h"
 #include "workbench/editor/RealToString.h"
@@ -109,6 +112,28 @@ void PropertiesDock::refresh()
     rebuild();
 }
 
+void PropertiesDock::entitiesChanged(const std::vector<AcDbObjectId>& changed)
+{
+    const db::DatabaseImpl& db = wb::db::impl(m_host.drawing());
+    if (m_drawing != &db || m_layersRevision != db.layers().revision() || m_linetypeNames != db.linetypes())
+        return;
+    const auto listed = [&](const std::string& layer) {
+        return std::any_of(m_layerNames.begin(), m_layerNames.end(),
+                           [&](const std::string& name) { return db::sameSymbolName(name, layer); });
+    };
+    bool shownChanged = false;
+    for (AcDbObjectId id : changed) {
+        const auto* entity = AcDbEntity::cast(db.peek(id));
+        // An erased entity may have been the last on a layer the table lacks.
+        if (!entity || db.isErased(id) || !listed(db::Access::layer(*entity)))
+            return;
+        shownChanged = shownChanged || std::find(m_shown.begin(), m_shown.end(), id) != m_shown.end();
+    }
+    m_listsHold = {&db, db.revision()};
+    if (!shownChanged && m_shown == m_host.pickFirst().entities())
+        m_revision = db.revision();
+}
+
 void PropertiesDock::change(const std::string& option, const std::string& value)
 {
     if (m_filling || m_shown.empty())
@@ -136,12 +161,17 @@ void PropertiesDock::rebuild()
             entities.push_back(entity);
     m_filling = true;
     const QSignalBlocker quietLayer(m_layer), quietLinetype(m_linetype), quietWeight(m_lineWeight);
+    if (m_listsHold != std::pair<const void*, std::uint64_t>{&db, db.revision()}) {
+        m_layersRevision = db.layers().revision();
+        m_layerNames = editor::knownLayers(db);
+        m_linetypeNames = db.linetypes();
+    }
     m_layer->clear();
-    for (const std::string& name : editor::knownLayers(db))
+    for (const std::string& name : m_layerNames)
         m_layer->addItem(QString::fromStdString(name));
     m_linetype->clear();
     m_linetype->addItems({QStringLiteral("ByLayer"), QStringLiteral("ByBlock")});
-    for (const std::string& name : db.linetypes())
+    for (const std::string& name : m_linetypeNames)
         m_linetype->addItem(QString::fromStdString(name));
     while (m_details->rowCount() > 0)
         m_details->removeRow(0);

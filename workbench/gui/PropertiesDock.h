@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/dbid.h"
@@ -29,6 +30,11 @@ public:
 
     // Shows the selection again when it or the drawing changed.
     void refresh();
+    // Entities changed by a graphics flush: when none names a layer the list lacks and the tables
+    // are as they were, the layer and linetype lists still hold, and when none of them is shown,
+    // so does the rest and the next refresh keeps it (typing into a text must not list every
+    // entity's layer again).
+    void entitiesChanged(const std::vector<AcDbObjectId>& changed);
 
     QLabel& summary() { return *m_summary; }
     QComboBox& layer() { return *m_layer; }
@@ -53,6 +59,11 @@ private:
     std::vector<AcDbObjectId> m_shown;
     const void* m_drawing = nullptr;
     std::uint64_t m_revision = 0;
+    std::uint64_t m_layersRevision = 0;
+    std::vector<std::string> m_layerNames;  // as the layer list shows them
+    std::vector<std::string> m_linetypeNames;
+    // The drawing and revision at which the two name lists were last found to hold.
+    std::pair<const void*, std::uint64_t> m_listsHold{nullptr, 0};
     bool m_filling = false;
 };
 

@@ -280,8 +280,10 @@ void WorkbenchWindow::refresh()
     if (newDrawing || m_scene.space() != spaceBefore)
         m_tabs->showDrawing(wb::db::impl(m_host.drawing()), m_scene.space());
     m_menus->refreshApplicationMenus();
-    if (!change.everything && !change.changed.empty())
+    if (!change.everything && !change.changed.empty()) {
         m_layers->entitiesChanged(change.changed);
+        m_properties->entitiesChanged(change.changed);
+    }
     m_layers->refresh();
     m_properties->refresh();
     showTitle();

@@ -101,4 +101,35 @@ TEST_F(PropertiesDockTest, EachChangeIsTypedAsChpropAndIsOneUndoStep)
     EXPECT_EQ(Access::color(entity(line)), 5) << "one step each";
 }
 
+// Typing into a text changes an entity at every key: the dock lists every entity's layer again
+// only when a changed one names a layer it does not list, and shows the selection again only
+// when a selected entity changed.
+TEST_F(PropertiesDockTest, ChangedEntitiesShowAgainOnlyWhatTheyChange)
+{
+    wb::db::DatabaseImpl& db = wb::db::impl(drawing());
+    select({line});
+    dock->layer().setCurrentIndex(-1);  // what a rebuild would set back to the line's layer
+    db.touch();
+    dock->entitiesChanged({circle});
+    dock->refresh();
+    EXPECT_EQ(dock->layer().currentIndex(), -1) << "the dock was filled again for an entity it does not show";
+
+    Access::layer(entity(circle)) = "Doors";
+    db.touch();
+    dock->entitiesChanged({circle});
+    dock->refresh();
+    EXPECT_GE(dock->layer().findText(QStringLiteral("Doors")), 0);
+    EXPECT_EQ(dock->layer().currentText(), QStringLiteral("0"));
+
+    AcDbEntity* moved = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(moved, line, AcDb::kForWrite), Acad::eOk);
+    AcDbLine::cast(moved)->setStartPoint({1, 1, 0});
+    moved->close();
+    dock->entitiesChanged({line});
+    dock->refresh();
+    ASSERT_FALSE(dock->details().empty());
+    EXPECT_EQ(dock->details()[0].second, QStringLiteral("1.0000, 1.0000, 0.0000"));
+    EXPECT_GE(dock->layer().findText(QStringLiteral("Doors")), 0);
+}
+
 }  // namespace
