@@ -6,5 +6,7 @@
 namespace bench {
 
 std::size_t allocationCount();
+// Those of the calling thread alone.
+std::size_t threadAllocationCount();
 
 }  // namespace bench

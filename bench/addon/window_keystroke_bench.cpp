@@ -2,26 +2,35 @@
 // through XTest as a keyboard would, and the time runs until the screen shows the change where
 // it is expected. Two cases on drawings of 2,000 and 200,000 entities: a letter typed into the
 // editing panel (the add-on writes it into the TEXT and the view draws it), and a letter typed at
-// the window's own command line, the peer. Between keys the window settles, as at a typist's pace.
+// the window's own command line, the peer. Between keys the window waits for events, as at a
+// typist's pace, and a thread of the benchmark's own watches the pixels.
 // The medians and 99th percentiles are printed with the ratios panel / command line and
-// 200,000 / 2,000 entities.
+// 200,000 / 2,000 entities, and beside them what each keystroke cost the process and the X server
+// in processor time, how long they stood ready without a processor, and the heap allocations.
 //
 // Run on an X server: tests/run_on_x_server.sh build/bin/addon_window_bench
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "host/dbents.h"
 #include "host/dbsymtb.h"
+#include "malloc_counter.h"
+#include "pixel_watch.h"
+#include "schedule_times.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/editor/CommandLine.h"
 #include "workbench/editor/Display.h"
@@ -41,21 +50,65 @@ constexpr int WARM_UP = 20;
 constexpr int SAMPLES = 300;
 constexpr int LINE_LENGTH = 30;        // Enter after this many letters: the next line is a new TEXT
 constexpr int SETTLE_MS = 15;          // the window left to itself between keys
-constexpr qint64 GIVE_UP_NS = 2000000000;
+constexpr auto GIVE_UP = std::chrono::seconds(2);
 constexpr unsigned TEXT_LINE = 8028;   // the panel's text line
+constexpr double READY_WAIT_MS = 0.2;  // a keystroke that waited longer for a processor was held up by the machine
 
-struct Timing {
-    double median = 0.0;  // milliseconds
-    double p99 = 0.0;
+using Clock = bench::PixelWatch::Clock;
+
+double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// One key, from pressing it through the window's rest after it.
+struct Keystroke {
+    double wall = 0.0;        // milliseconds from the key to the changed pixels
+    double arrival = 0.0;     // milliseconds from the key to the first key event in the application
+    double cpu = 0.0;         // the process's processor time, milliseconds (the watching thread left out)
+    double ready = 0.0;       // milliseconds its threads stood ready without a processor
+    double serverCpu = 0.0;   // the same for the X server
+    double serverReady = 0.0;
+    std::size_t allocations = 0;  // heap allocations by the window's thread
+};
+
+struct Keystrokes {
+    std::vector<Keystroke> keys;
     int missed = 0;  // keys whose change never showed
 };
 
-Timing summarise(std::vector<double> ms, int missed)
+struct Timing {
+    double median = 0.0;
+    double p99 = 0.0;
+};
+
+Timing summarise(const std::vector<Keystroke>& keys, double Keystroke::*field)
 {
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&](double f) { return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(f * (ms.size() - 1))]; };
-    return {at(0.5), at(0.99), missed};
+    std::vector<double> values;
+    for (const Keystroke& k : keys)
+        values.push_back(k.*field);
+    std::sort(values.begin(), values.end());
+    const auto at = [&](double f) {
+        return values.empty() ? 0.0 : values[static_cast<std::size_t>(f * (values.size() - 1))];
+    };
+    return {at(0.5), at(0.99)};
 }
+
+// The first key event the application sees after `armed`.
+class KeyArrival : public QObject {
+public:
+    explicit KeyArrival() { qApp->installEventFilter(this); }
+    void arm() { m_at.reset(); }
+    std::optional<Clock::time_point> at() const { return m_at; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!m_at && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride))
+            m_at = Clock::now();
+        return false;
+    }
+
+private:
+    std::optional<Clock::time_point> m_at;
+};
 
 // Model space filled with `count` single-line texts spread over a sheet.
 void fillDrawing(AcDbDatabase& drawing, int count)
@@ -76,29 +129,57 @@ void fillDrawing(AcDbDatabase& drawing, int count)
     table->close();
 }
 
+// The window left to itself, waiting for events as between a typist's keys.
 void settle(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop rest;
+    QTimer::singleShot(ms, &rest, &QEventLoop::quit);
+    rest.exec();
 }
 
-// Presses a letter, then lets the window work until the pixels of `area` (in global
-// coordinates) differ from what they were: milliseconds, or nothing when they never do.
-std::optional<double> keyToPixels(bench::XScreen& x, char letter, const QRect& area)
+// The keyboard, the watcher of the screen and the two processes' clocks.
+struct Instruments {
+    bench::XScreen& keys;
+    bench::PixelWatch& watch;
+    KeyArrival& arrival;
+    int server = 0;  // the X server's process
+};
+
+// Presses a letter and lets the window work until the pixels of `area` (in global coordinates)
+// differ from what they were, then rests; nothing when they never change.
+std::optional<Keystroke> keyToPixels(Instruments& in, char letter, const QRect& area)
 {
-    const auto grab = [&] { return x.grab(area.x(), area.y(), area.width(), area.height()); };
-    const std::vector<char> before = grab();
-    QElapsedTimer t;
-    t.start();
-    x.pressLetter(letter);
-    while (t.nsecsElapsed() < GIVE_UP_NS) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (grab() != before)
-            return static_cast<double>(t.nsecsElapsed()) / 1e6;
-    }
-    return std::nullopt;
+    std::vector<char> before = in.keys.grab(area.x(), area.y(), area.width(), area.height());
+    const bench::ScheduleTimes ownBefore = bench::scheduleTimes(getpid(), in.watch.thread());
+    const bench::ScheduleTimes serverBefore = bench::scheduleTimes(in.server);
+    const std::size_t allocationsBefore = bench::threadAllocationCount();
+    QEventLoop untilShown;
+    in.arrival.arm();
+    const Clock::time_point pressed = Clock::now();
+    in.watch.watch(area.x(), area.y(), area.width(), area.height(), std::move(before), pressed + GIVE_UP,
+                   [&untilShown] { QMetaObject::invokeMethod(&untilShown, [&untilShown] { untilShown.quit(); }, Qt::QueuedConnection); });
+    in.keys.pressLetter(letter);
+    untilShown.exec();
+    const std::optional<Clock::time_point> shown = in.watch.result();
+    // Waiting is counted until the change shows, processor time and allocations also over the
+    // rest, where the work the key left for later is done.
+    const bench::ScheduleTimes ownShown = bench::scheduleTimes(getpid(), in.watch.thread());
+    const bench::ScheduleTimes serverShown = bench::scheduleTimes(in.server);
+    settle(SETTLE_MS);
+    const std::size_t allocations = bench::threadAllocationCount() - allocationsBefore;
+    const bench::ScheduleTimes own = bench::scheduleTimes(getpid(), in.watch.thread());
+    const bench::ScheduleTimes server = bench::scheduleTimes(in.server);
+    if (!shown)
+        return std::nullopt;
+    Keystroke k;
+    k.wall = millis(*shown - pressed);
+    k.arrival = in.arrival.at() ? millis(*in.arrival.at() - pressed) : k.wall;
+    k.cpu = (own.runMicros - ownBefore.runMicros) / 1e3;
+    k.ready = (ownShown.waitMicros - ownBefore.waitMicros) / 1e3;
+    k.serverCpu = (server.runMicros - serverBefore.runMicros) / 1e3;
+    k.serverReady = (serverShown.waitMicros - serverBefore.waitMicros) / 1e3;
+    k.allocations = allocations;
+    return k;
 }
 
 QWidget* textLine()
@@ -119,13 +200,13 @@ struct Step {
 
 struct Result {
     int entities = 0;
-    Timing panel;
-    Timing commandLine;
+    Keystrokes panel;
+    Keystrokes commandLine;
 };
 
 class WindowCase {
 public:
-    WindowCase(bench::XScreen& x, int entities) : m_x(x), m_entities(entities) {}
+    WindowCase(Instruments& in, int entities) : m_in(in), m_entities(entities) {}
 
     Result run()
     {
@@ -170,7 +251,7 @@ public:
                  settle(200);
                  std::fprintf(stderr, "%d entities: typing into the panel\n", m_entities);
                  result.panel = typeIntoPanel(window, host);
-                 m_x.press(bench::XScreen::Key::Escape);
+                 m_in.keys.press(bench::XScreen::Key::Escape);
              }},
             {atCommandPrompt, [&] { input.end(); }},
         };
@@ -193,23 +274,21 @@ public:
     }
 
 private:
-    Timing typeIntoCommandLine(QLineEdit& command)
+    Keystrokes typeIntoCommandLine(QLineEdit& command)
     {
-        std::vector<double> ms;
-        int missed = 0;
+        Keystrokes typed;
         const QRect area(command.mapToGlobal(QPoint(0, 0)), command.size());
         for (int i = 0; i < WARM_UP + SAMPLES; ++i) {
             if (i % LINE_LENGTH == 0) {
                 command.clear();
                 settle(SETTLE_MS);
             }
-            const auto taken = keyToPixels(m_x, static_cast<char>('a' + i % 26), area);
+            const auto taken = keyToPixels(m_in, static_cast<char>('a' + i % 26), area);
             if (i >= WARM_UP)
-                taken ? ms.push_back(*taken) : void(++missed);
-            settle(SETTLE_MS);
+                taken ? typed.keys.push_back(*taken) : void(++typed.missed);
         }
         command.clear();
-        return summarise(std::move(ms), missed);
+        return typed;
     }
 
     // Where the next letter of the text in hand shows: the end of its box in the view, a few
@@ -227,35 +306,62 @@ private:
         return QRect(view.mapToGlobal(QPoint(box.right() - 2 * h, box.top() - h / 2)), QSize(5 * h, 2 * h));
     }
 
-    Timing typeIntoPanel(wb::gui::WorkbenchWindow& window, wb::editor::Host& host)
+    Keystrokes typeIntoPanel(wb::gui::WorkbenchWindow& window, wb::editor::Host& host)
     {
-        std::vector<double> ms;
-        int missed = 0;
+        Keystrokes typed;
         for (int i = 0; i < WARM_UP + SAMPLES; ++i) {
             if (i > 0 && i % LINE_LENGTH == 0) {
-                m_x.press(bench::XScreen::Key::Return);
+                m_in.keys.press(bench::XScreen::Key::Return);
                 settle(5 * SETTLE_MS);
             }
             const QRect area = whereTheTextGrows(window, host);
-            const auto taken = keyToPixels(m_x, static_cast<char>('a' + i % 26), area);
+            const auto taken = keyToPixels(m_in, static_cast<char>('a' + i % 26), area);
             if (i >= WARM_UP)
-                taken ? ms.push_back(*taken) : void(++missed);
-            settle(SETTLE_MS);
+                taken ? typed.keys.push_back(*taken) : void(++typed.missed);
         }
-        return summarise(std::move(ms), missed);
+        return typed;
     }
 
-    bench::XScreen& m_x;
+    Instruments& m_in;
     int m_entities;
 };
 
-void print(const char* what, const Timing& t)
+void print(const char* what, const Keystrokes& typed)
 {
-    std::printf("  %-24s %8.2f / %8.2f", what, t.median, t.p99);
-    if (t.missed)
-        std::printf("   (%d keys never showed)", t.missed);
-    std::printf("\n");
+    const std::vector<Keystroke>& keys = typed.keys;
+    const Timing wall = summarise(keys, &Keystroke::wall);
+    const Timing arrival = summarise(keys, &Keystroke::arrival);
+    const Timing cpu = summarise(keys, &Keystroke::cpu);
+    const Timing ready = summarise(keys, &Keystroke::ready);
+    const Timing serverCpu = summarise(keys, &Keystroke::serverCpu);
+    const Timing serverReady = summarise(keys, &Keystroke::serverReady);
+    std::vector<Keystroke> unhindered;
+    std::vector<std::size_t> allocations;
+    for (const Keystroke& k : keys) {
+        if (k.ready < READY_WAIT_MS && k.serverReady < READY_WAIT_MS)
+            unhindered.push_back(k);
+        allocations.push_back(k.allocations);
+    }
+    std::sort(allocations.begin(), allocations.end());
+    const Timing unhinderedWall = summarise(unhindered, &Keystroke::wall);
+    std::printf("  %s\n", what);
+    std::printf("    key to pixels            %8.2f / %8.2f", wall.median, wall.p99);
+    if (typed.missed)
+        std::printf("   (%d keys never showed)", typed.missed);
+    std::printf("\n    key to the application   %8.2f / %8.2f\n", arrival.median, arrival.p99);
+    std::printf("    processor, window        %8.2f / %8.2f   waiting for one %.2f / %.2f\n", cpu.median, cpu.p99,
+                ready.median, ready.p99);
+    std::printf("    processor, X server      %8.2f / %8.2f   waiting for one %.2f / %.2f\n", serverCpu.median,
+                serverCpu.p99, serverReady.median, serverReady.p99);
+    std::printf("    held up by the machine (window or server waited %.1f ms or more for a processor): %zu of %zu keys;"
+                " the others %.2f / %.2f\n",
+                READY_WAIT_MS, keys.size() - unhindered.size(), keys.size(), unhinderedWall.median, unhinderedWall.p99);
+    std::printf("    heap allocations of the window's thread per key: median %zu, most %zu\n",
+                allocations.empty() ? 0 : allocations[allocations.size() / 2], allocations.empty() ? 0 : allocations.back());
 }
+
+double p99(const Keystrokes& typed) { return summarise(typed.keys, &Keystroke::wall).p99; }
+double median(const Keystrokes& typed) { return summarise(typed.keys, &Keystroke::wall).median; }
 
 }  // namespace
 
@@ -267,29 +373,31 @@ int main(int argc, char** argv)
         return 77;
     }
     const std::unique_ptr<bench::XScreen> x = bench::XScreen::open();
-    if (!x) {
+    const std::unique_ptr<bench::PixelWatch> watch = bench::PixelWatch::open();
+    if (!x || !watch) {
         std::printf("cannot open the display, or it has no XTest extension\n");
         return 1;
     }
+    KeyArrival arrival;
+    Instruments in{*x, *watch, arrival, x->serverProcess()};
     std::vector<Result> results;
     for (int entities : {2000, 200000}) {
-        results.push_back(WindowCase(*x, entities).run());
+        results.push_back(WindowCase(in, entities).run());
         wb::editor::closeMainWindow();
     }
 
-    std::printf("keystroke to changed pixels in the window (XTest, %d keys each), milliseconds, median / 99th percentile\n",
-                SAMPLES);
+    std::printf("keystroke in the window (XTest, %d keys each), milliseconds, median / 99th percentile\n", SAMPLES);
     for (const Result& r : results) {
         std::printf("%d entities\n", r.entities);
         print("panel text line", r.panel);
         print("command line (peer)", r.commandLine);
-        std::printf("  ratio panel / command line: median %.2f, p99 %.2f\n", r.panel.median / r.commandLine.median,
-                    r.panel.p99 / r.commandLine.p99);
+        std::printf("  ratio panel / command line, key to pixels: median %.2f, p99 %.2f\n",
+                    median(r.panel) / median(r.commandLine), p99(r.panel) / p99(r.commandLine));
     }
     const Result& small = results.front();
     const Result& large = results.back();
-    std::printf("ratio 200,000 / 2,000 entities, panel: median %.2f, p99 %.2f\n", large.panel.median / small.panel.median,
-                large.panel.p99 / small.panel.p99);
+    std::printf("ratio 200,000 / 2,000 entities, panel key to pixels: median %.2f, p99 %.2f\n",
+                median(large.panel) / median(small.panel), p99(large.panel) / p99(small.panel));
     std::printf("target: panel median <= 2 ms, p99 <= 5 ms on 200,000 entities, about 1 from 2,000 to 200,000\n");
     return 0;
 }
