@@ -121,13 +121,15 @@ void PropertiesDock::entitiesChanged(const std::vector<AcDbObjectId>& changed)
         return std::any_of(m_layerNames.begin(), m_layerNames.end(),
                            [&](const std::string& name) { return db::sameSymbolName(name, layer); });
     };
+    // Another object (the space an entity joined, a style) leaves the lists as they are but may
+    // change what a shown entity's fields say.
     bool shownChanged = false;
     for (AcDbObjectId id : changed) {
         const auto* entity = AcDbEntity::cast(db.peek(id));
         // An erased entity may have been the last on a layer the table lacks.
-        if (!entity || db.isErased(id) || !listed(db::Access::layer(*entity)))
+        if (entity && (db.isErased(id) || !listed(db::Access::layer(*entity))))
             return;
-        shownChanged = shownChanged || std::find(m_shown.begin(), m_shown.end(), id) != m_shown.end();
+        shownChanged = shownChanged || !entity || std::find(m_shown.begin(), m_shown.end(), id) != m_shown.end();
     }
     m_listsHold = {&db, db.revision()};
     if (!shownChanged && m_shown == m_host.pickFirst().entities())

@@ -30,10 +30,10 @@ public:
 
     // Shows the selection again when it or the drawing changed.
     void refresh();
-    // Entities changed by a graphics flush: when none names a layer the list lacks and the tables
-    // are as they were, the layer and linetype lists still hold, and when none of them is shown,
-    // so does the rest and the next refresh keeps it (typing into a text must not list every
-    // entity's layer again).
+    // Objects changed by a graphics flush: when no entity among them names a layer the list
+    // lacks and the tables are as they were, the layer and linetype lists still hold, and when
+    // they are all entities and none of them is shown, so does the rest and the next refresh
+    // keeps it (typing into a text must not list every entity's layer again).
     void entitiesChanged(const std::vector<AcDbObjectId>& changed);
 
     QLabel& summary() { return *m_summary; }

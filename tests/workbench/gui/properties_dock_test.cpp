@@ -121,6 +121,12 @@ TEST_F(PropertiesDockTest, ChangedEntitiesShowAgainOnlyWhatTheyChange)
     EXPECT_GE(dock->layer().findText(QStringLiteral("Doors")), 0);
     EXPECT_EQ(dock->layer().currentText(), QStringLiteral("0"));
 
+    dock->layer().setCurrentIndex(-1);
+    db.touch();
+    dock->entitiesChanged({modelSpace()});
+    dock->refresh();
+    EXPECT_EQ(dock->layer().currentText(), QStringLiteral("0")) << "another object may change what a shown entity's fields say";
+
     AcDbEntity* moved = nullptr;
     ASSERT_EQ(acdbOpenAcDbEntity(moved, line, AcDb::kForWrite), Acad::eOk);
     AcDbLine::cast(moved)->setStartPoint({1, 1, 0});
