@@ -223,11 +223,16 @@ std::unique_ptr<AcDbObject> AcDbStub::exchange(std::unique_ptr<AcDbObject> objec
 
 AcDbObject* AcDbStub::bindFromRecord() const
 {
+    // One binding at a time: the binder reads through shared state (its scratch index, the
+    // code page converter), and two threads must not make the same slot's object twice.
+    const std::lock_guard<std::recursive_mutex> lock(database->bindingLock());
+    if (!unbound.load(std::memory_order_relaxed))
+        return m_object.get();
     std::unique_ptr<AcDbObject> object = database->binder()->bind(*this);
     auto* self = const_cast<AcDbStub*>(this);
     wb::db::Access::setStub(*object, self);
     wb::db::Access::setOpen(*object, AcDb::kNotOpen, 0);
     m_object = std::move(object);
-    self->unbound = false;
+    self->unbound.store(false, std::memory_order_release);
     return m_object.get();
 }

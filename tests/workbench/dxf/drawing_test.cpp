@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <thread>
 #include <type_traits>
 
 #include "host/dbents.h"
@@ -491,4 +492,42 @@ TEST_F(DxfDrawingUnbound, AStyleRenamedBeforeItsTextsAreLookedAtStaysTheirStyleI
     EXPECT_EQ(text(**reread, 0x40).textStyle(), style(**reread, "Labels"));
     EXPECT_FALSE(style(**reread, "Labels").isNull());
     EXPECT_EQ(text(*db, 0x40).textStyle(), style(*db, "Labels"));
+}
+
+TEST_F(DxfDrawingUnbound, ThreadsLookingAtTheSameEntitiesAtOnceSeeOneObjectEach) {
+    constexpr int kTexts = 3000;
+    {
+        std::ofstream out(path("many.dxf"), std::ios::binary);
+        out << "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$HANDSEED\n5\n9000\n0\nENDSEC\n"
+               "0\nSECTION\n2\nTABLES\n"
+               "0\nTABLE\n2\nBLOCK_RECORD\n5\n1\n330\n0\n100\nAcDbSymbolTable\n70\n1\n"
+               "0\nBLOCK_RECORD\n5\n1F\n330\n1\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*Model_Space\n"
+               "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+        for (int i = 0; i < kTexts; ++i)
+            out << "0\nTEXT\n5\n" << std::hex << (0x100 + i) << std::dec
+                << "\n330\n1F\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n" << i
+                << "\n20\n0\n30\n0\n40\n2.5\n1\ntext " << i << "\n100\nAcDbText\n";
+        out << "0\nENDSEC\n0\nEOF\n";
+    }
+    auto loaded = loadDrawing(path("many.dxf"));
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    auto& impl = wb::db::impl(**loaded);
+    const std::vector<AcDbObjectId> ids = impl.entitiesOf(impl.modelSpace());
+    ASSERT_EQ(ids.size(), static_cast<std::size_t>(kTexts));
+
+    constexpr int kThreads = 6;
+    std::vector<std::vector<const AcDbObject*>> seen(kThreads, std::vector<const AcDbObject*>(ids.size()));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (std::size_t i = 0; i < ids.size(); ++i) seen[t][i] = impl.peek(ids[i]);
+        });
+    for (std::thread& thread : threads) thread.join();
+
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        for (int t = 1; t < kThreads; ++t) ASSERT_EQ(seen[t][i], seen[0][i]) << "entity " << i << ", thread " << t;
+        const auto* text = static_cast<const AcDbText*>(impl.peek(ids[i]));
+        ASSERT_EQ(text, seen[0][i]);
+        ASSERT_EQ(Access::text(*text), "text " + std::to_string(i));
+    }
 }
