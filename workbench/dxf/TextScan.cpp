@@ -15,34 +15,6 @@ std::string_view withoutPlus(std::string_view t) {
     return (!t.empty() && t.front() == '+') ? t.substr(1) : t;
 }
 
-// A plain decimal ("-12.5000", no exponent) whose digits make an integer of at most 2^53 with at
-// most 22 of them after the point: that integer and the power of ten are exact doubles, so their
-// quotient is the correctly rounded value, the same one from_chars gives, at a fraction of the cost.
-std::optional<double> plainDecimal(std::string_view t) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::size_t i = 0, n = t.size();
-    const bool negative = n > 0 && t[0] == '-';
-    if (negative) ++i;
-    std::uint64_t mantissa = 0;
-    std::size_t digits = 0, fraction = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        const char c = t[i];
-        if (isDigit(c)) {
-            if (++digits > 19) return std::nullopt;
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            if (point) ++fraction;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0 || mantissa > (std::uint64_t{1} << 53) || fraction > 22) return std::nullopt;
-    const double value = static_cast<double>(mantissa) / kPowers[fraction];
-    return negative ? -value : value;
-}
 }  // namespace
 
 std::string_view trimmed(std::string_view text) {
@@ -98,7 +70,6 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
 
 std::optional<double> parseReal(std::string_view text) {
     text = withoutPlus(trimmed(text));
-    if (auto plain = plainDecimal(text)) return plain;
     double v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -107,7 +78,8 @@ std::optional<double> parseReal(std::string_view text) {
 
 bool realOverflows(std::string_view text) {
     text = withoutPlus(trimmed(text));
-    if (plainDecimal(text)) return false;
+    // Without an exponent a number needs more than 300 digits to pass the largest double.
+    if (text.size() < 300 && text.find_first_of("eE") == std::string_view::npos) return false;
     double v = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), v).ec != std::errc::result_out_of_range) return false;
     // Out of range either way: the decimal order of the first significant digit tells which.
