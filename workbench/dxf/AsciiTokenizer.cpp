@@ -76,10 +76,10 @@ public:
     Tokenizer(std::string_view bytes, std::string_view fileName, ReleaseBehind* behind)
         : b_(bytes), name_(fileName), behind_(behind) {}
 
-    Result<std::vector<Tag>> run() {
+    Result<TagTable> run() {
         if (b_.size() > std::numeric_limits<std::uint32_t>::max())
             return errorInFile(name_, "the file is larger than 4 GiB, which this reader does not handle");
-        std::vector<Tag> tags;
+        TagTable tags;
         tags.reserve(countLineEnds(b_, behind_) / 2 + 2);
         std::size_t pos = 0;
         std::size_t line = 1;
@@ -107,12 +107,10 @@ public:
                 return errorAtLine(name_, line + 1,
                                    "group code " + std::to_string(code) + " expects " +
                                        typeDescription(type) + ", found '" + excerpt(value) + "'");
-            tags.push_back(Tag{static_cast<std::uint32_t>(start),
-                               static_cast<std::uint16_t>(valueStart - start),
-                               static_cast<std::int16_t>(code)});
+            tags.push(start, code);
             std::size_t next = nl ? lineEnd + 1 : b_.size();
             if (isEof) {
-                tags.push_back(Tag{static_cast<std::uint32_t>(next), 0, -1});
+                tags.push(next, -1);
                 return tags;
             }
             pos = next;
@@ -160,7 +158,7 @@ private:
 
 }  // namespace
 
-Result<std::vector<Tag>> tokenizeAscii(std::string_view bytes, std::string_view fileName, ReleaseBehind* behind) {
+Result<TagTable> tokenizeAscii(std::string_view bytes, std::string_view fileName, ReleaseBehind* behind) {
     return Tokenizer(bytes, fileName, behind).run();
 }
 

@@ -10,7 +10,7 @@
 namespace wb::dxf {
 
 // `behind`, when given, lets go of the bytes the pass has left behind.
-Result<std::vector<Tag>> tokenizeAscii(std::string_view bytes, std::string_view fileName,
+Result<TagTable> tokenizeAscii(std::string_view bytes, std::string_view fileName,
                                        ReleaseBehind* behind = nullptr);
 
 }  // namespace wb::dxf

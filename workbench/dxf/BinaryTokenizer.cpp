@@ -36,16 +36,16 @@ unsigned readU16(std::string_view b, std::size_t p) {
 
 }  // namespace
 
-Result<std::vector<Tag>> tokenizeBinary(std::string_view b, std::string_view name, ReleaseBehind* behind) {
+Result<TagTable> tokenizeBinary(std::string_view b, std::string_view name, ReleaseBehind* behind) {
     return tokenizeBinary(b, name, binaryFormatOf(b), behind);
 }
 
-Result<std::vector<Tag>> tokenizeBinary(std::string_view b, std::string_view name, Format format,
+Result<TagTable> tokenizeBinary(std::string_view b, std::string_view name, Format format,
                                         ReleaseBehind* behind) {
     if (b.size() > std::numeric_limits<std::uint32_t>::max())
         return errorInFile(name, "the file is larger than 4 GiB, which this reader does not handle");
     const bool twoByteCodes = format == Format::Binary;
-    std::vector<Tag> tags;
+    TagTable tags;
     tags.reserve(b.size() / 12 + 2);
     std::size_t p = kBinarySentinel.size();
     const std::string_view cutShort = "the binary file is cut short: ";
@@ -96,10 +96,9 @@ Result<std::vector<Tag>> tokenizeBinary(std::string_view b, std::string_view nam
                                                 " needs " + std::to_string(width) + " bytes");
             p += width;
         }
-        tags.push_back(Tag{static_cast<std::uint32_t>(start), static_cast<std::uint16_t>(valueStart - start),
-                           static_cast<std::int16_t>(code)});
+        tags.push(start, static_cast<int>(code));
         if (code == 0 && b.substr(valueStart, p - valueStart) == std::string_view("EOF\0", 4)) {
-            tags.push_back(Tag{static_cast<std::uint32_t>(p), 0, -1});
+            tags.push(p, -1);
             return tags;
         }
     }

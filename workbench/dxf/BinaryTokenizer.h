@@ -16,10 +16,10 @@ bool isBinaryDxf(std::string_view bytes);
 // The group-code width of a binary DXF, seen from its first tag.
 Format binaryFormatOf(std::string_view bytes);
 // `behind`, when given, lets go of the bytes the pass has left behind.
-Result<std::vector<Tag>> tokenizeBinary(std::string_view bytes, std::string_view fileName,
+Result<TagTable> tokenizeBinary(std::string_view bytes, std::string_view fileName,
                                         ReleaseBehind* behind = nullptr);
 // The same with the group-code width given rather than seen from the first tag.
-Result<std::vector<Tag>> tokenizeBinary(std::string_view bytes, std::string_view fileName, Format format,
+Result<TagTable> tokenizeBinary(std::string_view bytes, std::string_view fileName, Format format,
                                         ReleaseBehind* behind = nullptr);
 
 }  // namespace wb::dxf

@@ -7,7 +7,7 @@
 
 namespace wb::dxf {
 
-Document::Document(std::string fileName, DocumentBytes bytes, Format format, std::vector<Tag> tags,
+Document::Document(std::string fileName, DocumentBytes bytes, Format format, TagTable tags,
                    Structure structure, FileStamp stamp)
     : fileName_(std::move(fileName)),
       bytes_(std::move(bytes)),
@@ -46,7 +46,7 @@ std::optional<std::int64_t> Document::integer(TagIndex i) const {
 
 std::string Document::location(TagIndex i) const {
     if (format_ == Format::Ascii) return "line " + std::to_string(2 * std::size_t(i) + 1);
-    return "byte " + std::to_string(tags_[i].start);
+    return "byte " + std::to_string(tags_.start(i));
 }
 
 Record Document::record(std::size_t k) const {
@@ -62,10 +62,13 @@ std::size_t Document::recordOf(TagIndex i) const {
 }
 
 std::optional<TagIndex> Document::tagAt(std::size_t offset) const {
-    auto it = std::lower_bound(tags_.begin(), tags_.end() - 1, offset,
-                               [](const Tag& t, std::size_t o) { return t.start < o; });
-    if (it == tags_.end() - 1 || it->start != offset) return std::nullopt;
-    return static_cast<TagIndex>(it - tags_.begin());
+    TagIndex lo = 0, hi = static_cast<TagIndex>(tagCount());
+    while (lo < hi) {
+        TagIndex mid = lo + (hi - lo) / 2;
+        (tags_.start(mid) < offset ? lo = mid + 1 : hi = mid);
+    }
+    if (lo == tagCount() || tags_.start(lo) != offset) return std::nullopt;
+    return lo;
 }
 
 std::string_view Document::sectionName(const Section& s) const { return trimmed(value(s.begin + 1)); }
@@ -113,7 +116,7 @@ std::string_view Document::codepage() const {
 }
 
 std::string_view Document::trailing() const {
-    return bytes().substr(tags_.back().start);
+    return bytes().substr(tags_.start(static_cast<TagIndex>(tagCount())));
 }
 
 }  // namespace wb::dxf

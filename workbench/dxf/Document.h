@@ -23,9 +23,9 @@ struct Record {
 
 class Document {
 public:
-    Document(std::string fileName, DocumentBytes bytes, Format format, std::vector<Tag> tags,
+    Document(std::string fileName, DocumentBytes bytes, Format format, TagTable tags,
              Structure structure, FileStamp stamp);
-    Document(std::string fileName, std::string bytes, Format format, std::vector<Tag> tags,
+    Document(std::string fileName, std::string bytes, Format format, TagTable tags,
              Structure structure, FileStamp stamp)
         : Document(std::move(fileName), DocumentBytes(std::move(bytes)), format, std::move(tags),
                    std::move(structure), stamp) {}
@@ -41,9 +41,9 @@ public:
 
     TagView tags() const { return TagView(bytes_.view(), format_, tags_); }
     // The index itself, with its closing entry.
-    std::span<const Tag> tagIndex() const { return tags_; }
+    const TagTable& tagIndex() const { return tags_; }
     std::size_t tagCount() const { return tags_.size() - 1; }
-    int code(TagIndex i) const { return tags_[i].code; }
+    int code(TagIndex i) const { return tags_.code(i); }
     std::string_view value(TagIndex i) const { return tags().value(i); }
     std::optional<double> real(TagIndex i) const;
     std::optional<std::int64_t> integer(TagIndex i) const;
@@ -84,7 +84,7 @@ private:
     std::string fileName_;
     DocumentBytes bytes_;
     Format format_;
-    std::vector<Tag> tags_;
+    TagTable tags_;
     Structure structure_;
     FileStamp stamp_;
 };

@@ -17,8 +17,9 @@ struct Region {
     std::vector<const DocumentEdit::Splice*> splices;
 };
 
-// The tags of `bytes`, which must be whole tags, by tokenizing them with an end marker.
-Result<std::vector<Tag>> tokenizeStretch(std::string_view bytes, Format format, std::string_view name) {
+// The tags of `bytes`, which must be whole tags, by tokenizing them with an end marker: appended
+// to `tags` as starting at `at`.
+Status tokenizeStretch(std::string_view bytes, Format format, std::string_view name, std::size_t at, TagTable& tags) {
     std::string text;
     std::size_t prefix = 0;
     if (format == Format::Ascii) {
@@ -32,14 +33,14 @@ Result<std::vector<Tag>> tokenizeStretch(std::string_view bytes, Format format, 
         if (format == Format::Binary) text += std::string("\0\0EOF\0", 6);
         else text += std::string("\0EOF\0", 5);
     }
-    auto tags = format == Format::Ascii ? tokenizeAscii(text, name) : tokenizeBinary(text, name, format);
-    if (!tags) return tags.error();
+    auto fresh = format == Format::Ascii ? tokenizeAscii(text, name) : tokenizeBinary(text, name, format);
+    if (!fresh) return fresh.error();
     // The marker must be the tag that ends it all, or a change made an end of its own.
-    if (tags->size() < 2 || (*tags)[tags->size() - 2].start != prefix + bytes.size())
+    const std::size_t count = fresh->size();
+    if (count < 2 || fresh->start(static_cast<TagIndex>(count - 2)) != prefix + bytes.size())
         return errorInFile(name, "a change does not consist of whole tags");
-    tags->resize(tags->size() - 2);
-    for (Tag& t : *tags) t.start -= static_cast<std::uint32_t>(prefix);
-    return tags;
+    for (TagIndex i = 0; i + 2 < count; ++i) tags.push(fresh->start(i) - prefix + at, fresh->code(i));
+    return success();
 }
 
 }  // namespace
@@ -81,21 +82,19 @@ Result<Document> applyEdit(const DocumentEdit& edit, std::string fileName) {
 
     std::string_view original = doc.bytes();
     std::string bytes;
-    std::vector<Tag> tags;
+    TagTable tags;
     std::size_t extra = 0;
     for (const auto* s : *order) extra += s->bytes.size();
     bytes.reserve(original.size() + extra);
     tags.reserve(n + 1 + extra / 8);
     TagIndex nextOld = 0;
     std::size_t copiedTo = 0;
-    std::span<const Tag> oldIndex = doc.tagIndex();
+    const TagTable& oldIndex = doc.tagIndex();
     auto copyOld = [&](TagIndex until, std::size_t untilByte) {
         // Unsigned arithmetic wraps, so one addition moves a tag forward or back.
-        std::uint32_t shift = static_cast<std::uint32_t>(bytes.size() - copiedTo);
+        const std::size_t shift = bytes.size() - copiedTo;
         bytes.append(original.substr(copiedTo, untilByte - copiedTo));
-        std::size_t first = tags.size();
-        tags.insert(tags.end(), oldIndex.begin() + nextOld, oldIndex.begin() + until);
-        for (std::size_t i = first; i < tags.size(); ++i) tags[i].start += shift;
+        for (TagIndex i = nextOld; i < until; ++i) tags.push(oldIndex.start(i) + shift, oldIndex.code(i));
         nextOld = until;
         copiedTo = untilByte;
     };
@@ -109,12 +108,8 @@ Result<Document> applyEdit(const DocumentEdit& edit, std::string fileName) {
             pos = s->to;
         }
         stretch.append(original.substr(pos, r.end - pos));
-        auto fresh = tokenizeStretch(stretch, doc.format(), fileName);
-        if (!fresh) return fresh.error();
-        for (Tag t : *fresh) {
-            t.start += static_cast<std::uint32_t>(bytes.size());
-            tags.push_back(t);
-        }
+        if (auto fresh = tokenizeStretch(stretch, doc.format(), fileName, bytes.size(), tags); !fresh)
+            return fresh.error();
         bytes += stretch;
         nextOld = r.endTag;
         copiedTo = r.end;
@@ -123,7 +118,7 @@ Result<Document> applyEdit(const DocumentEdit& edit, std::string fileName) {
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
         return errorInFile(fileName, "the drawing would be larger than 4 GiB");
     // The end of 0/EOF: the trailing data after it is the same, so it ends as far from the end.
-    tags.push_back(Tag{static_cast<std::uint32_t>(bytes.size() - doc.trailing().size()), 0, -1});
+    tags.push(bytes.size() - doc.trailing().size(), -1);
 
     TagView view(bytes, doc.format(), tags);
     auto structure = indexStructure(view, doc.format(), fileName);

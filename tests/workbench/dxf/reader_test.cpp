@@ -99,6 +99,49 @@ TEST(DxfReader, BinaryWithOneAndTwoByteGroupCodes) {
     }
 }
 
+// Every value is found where its tag puts it: text lines long enough that a run of tags spans
+// more than 64 KiB, one-byte binary codes escaped to two bytes (xdata), binary chunks after
+// their length byte.
+TEST(DxfReader, EveryValueIsFoundWhereItsTagPutsIt) {
+    const std::string longText(70000, 'x');
+    const std::string chunk("\x01\x00\xFF\x0A", 4);
+    struct Value {
+        int code;
+        std::string text;  // as the text file writes it; binary chunks in hexadecimal
+        std::string raw;   // the bytes of a binary file's value
+    };
+    const std::vector<Value> values = {
+        {0, "SECTION", "SECTION"}, {2, "ENTITIES", "ENTITIES"}, {0, "LINE", "LINE"}, {8, longText, longText},
+        {1001, "APP", "APP"},      {1000, longText, longText},  {1000, "", ""},     {1004, "0100FF0A", chunk},
+        {0, "ENDSEC", "ENDSEC"},   {0, "EOF", "EOF"},
+    };
+    std::string text;
+    for (const Value& v : values) text += std::to_string(v.code) + "\n" + v.text + "\n";
+    std::vector<std::pair<std::string, std::string>> files = {{"text", text}};
+    for (bool twoByte : {false, true}) {
+        std::string b(kBinarySentinel);
+        for (const Value& v : values) {
+            if (!twoByte && v.code >= 255) {
+                b += '\xFF';
+                appendBinaryTag(b, true, v.code, "");
+            } else {
+                appendBinaryTag(b, twoByte, v.code, "");
+            }
+            b += v.code == 1004 ? std::string(1, static_cast<char>(v.raw.size())) + v.raw : v.raw + '\0';
+        }
+        files.emplace_back(twoByte ? "binary, two-byte codes" : "binary, one-byte codes", b);
+    }
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        Document doc = parse(bytes);
+        ASSERT_EQ(doc.tagCount(), values.size());
+        for (TagIndex i = 0; i < values.size(); ++i) {
+            EXPECT_EQ(doc.code(i), values[i].code) << "tag " << i;
+            EXPECT_EQ(doc.value(i), what == "text" ? values[i].text : values[i].raw) << "tag " << i;
+        }
+    }
+}
+
 // Real values are read to the same double a correctly rounding reader gives (glibc's strtod),
 // bit for bit, whether they take the short way for plain decimals or not; what is not a number
 // stays refused.
