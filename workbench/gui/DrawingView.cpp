@@ -21,6 +21,27 @@ constexpr double ARROW_PAN = 0.125;
 constexpr int SPILL_PIXELS = 2;
 constexpr int UCS_ICON_PIXELS = 36;
 
+// Areas that overlap are drawn as the one rectangle around them when that is no larger than the
+// two apart: a text's old and new boxes mostly cover each other, and what lies under both would
+// be drawn twice.
+std::vector<QRect> mergedAreas(std::vector<QRect> areas)
+{
+    const auto size = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j) {
+                const QRect both = areas[i] | areas[j];
+                if (areas[i].intersects(areas[j]) && size(both) <= size(areas[i]) + size(areas[j])) {
+                    areas[i] = both;
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+    }
+    return areas;
+}
+
 const QColor HIGHLIGHT(120, 190, 255);
 const QColor GRIP(30, 110, 255);
 const QColor WINDOW_SELECT(60, 120, 255);
@@ -123,13 +144,16 @@ void DrawingView::redrawBoxes(const std::vector<Box>& world)
         return;
     }
     const QRect image(QPoint(0, 0), m_imageMapping->size);
+    std::vector<QRect> areas;
     for (const Box& box : world) {
         const QRect area = m_imageMapping->boxToScreen(box)
                                .toAlignedRect()
                                .adjusted(-SPILL_PIXELS, -SPILL_PIXELS, SPILL_PIXELS, SPILL_PIXELS)
                                .intersected(image);
-        if (area.isEmpty())
-            continue;
+        if (!area.isEmpty())
+            areas.push_back(area);
+    }
+    for (const QRect& area : mergedAreas(std::move(areas))) {
         drawImageArea(area);
         const qreal ratio = devicePixelRatioF();
         invalidate(QRectF(area.topLeft() / ratio, area.size() / ratio).toAlignedRect());
@@ -222,10 +246,10 @@ void DrawingView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     m_image.setDevicePixelRatio(devicePixelRatioF());
     painter.drawImage(QPointF(0, 0), m_image);
-    paintOverlays(painter);
+    paintOverlays(painter, event->region());
 }
 
-void DrawingView::paintOverlays(QPainter& painter)
+void DrawingView::paintOverlays(QPainter& painter, const QRegion& area)
 {
     paintHighlight(painter);
     const ViewMapping view = screenMapping();
@@ -249,7 +273,9 @@ void DrawingView::paintOverlays(QPainter& painter)
         painter.drawRect(QRectF(from, m_cursor).normalized());
         painter.setBrush(Qt::NoBrush);
     }
-    paintUcsIcon(painter);
+    // Its two letters are shaped each time they are drawn: not for a paint that misses them.
+    if (area.intersects(ucsIconArea()))
+        paintUcsIcon(painter);
     paintCursor(painter);
     if (m_snap && m_cursorInside)
         paintSnapMarker(painter, view.toScreen(m_snap->at), *m_snap, m_colors.ink, m_colors.background);
@@ -322,6 +348,13 @@ void DrawingView::paintCursor(QPainter& painter)
     painter.drawLine(QPointF(c.x(), c.y() + gap), QPointF(c.x(), height()));
     if (m_pickBoxShown)
         painter.drawRect(QRectF(c.x() - gap, c.y() - gap, 2.0 * gap, 2.0 * gap));
+}
+
+QRect DrawingView::ucsIconArea() const
+{
+    // The two arms from their corner 12 pixels in, with room for the letters at their ends.
+    constexpr int reach = 12 + UCS_ICON_PIXELS + 24;
+    return QRect(0, height() - reach, reach, reach);
 }
 
 void DrawingView::paintUcsIcon(QPainter& painter)

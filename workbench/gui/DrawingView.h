@@ -111,10 +111,11 @@ private:
     void invalidate(const QRect& area);
     void bringImageUpToDate();
     void drawImageArea(const QRect& area);
-    void paintOverlays(QPainter& painter);
+    void paintOverlays(QPainter& painter, const QRegion& area);
     void paintHighlight(QPainter& painter);
     void paintCursor(QPainter& painter);
     void paintUcsIcon(QPainter& painter);
+    QRect ucsIconArea() const;
 
     const Scene* m_scene = nullptr;
     DrawingColors m_colors;

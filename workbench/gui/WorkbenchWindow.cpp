@@ -596,7 +596,10 @@ void WorkbenchWindow::showTitle()
 {
     const QString name = m_path.isEmpty() ? tr("New drawing") : QFileInfo(m_path).fileName();
     m_frame.setWindowTitle(QStringLiteral("%1[*] — Zendry").arg(name));
-    m_frame.setWindowModified(wb::db::impl(m_host.drawing()).revision() != m_savedRevision);
+    // Set again, the flag would send the title to the X server once more at every key typed.
+    const bool modified = wb::db::impl(m_host.drawing()).revision() != m_savedRevision;
+    if (m_frame.isWindowModified() != modified)
+        m_frame.setWindowModified(modified);
 }
 
 void WorkbenchWindow::showAbout()
