@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,7 +53,7 @@ constexpr int LINE_LENGTH = 30;        // Enter after this many letters: the nex
 constexpr int SETTLE_MS = 15;          // the window left to itself between keys
 constexpr auto GIVE_UP = std::chrono::seconds(2);
 constexpr unsigned TEXT_LINE = 8028;   // the panel's text line
-constexpr double READY_WAIT_MS = 0.2;  // a keystroke that waited longer for a processor was held up by the machine
+constexpr double READY_WAIT_MS = 1.0;  // a keystroke that waited this long for a processor was held up by the machine
 
 using Clock = bench::PixelWatch::Clock;
 
@@ -129,6 +130,13 @@ void fillDrawing(AcDbDatabase& drawing, int count)
     table->close();
 }
 
+double threadMillis()
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6;
+}
+
 // The window left to itself, waiting for events as between a typist's keys.
 void settle(int ms)
 {
@@ -163,8 +171,10 @@ std::optional<Keystroke> keyToPixels(Instruments& in, char letter, const QRect& 
     const std::optional<Clock::time_point> shown = in.watch.result();
     // Waiting is counted until the change shows, processor time and allocations also over the
     // rest, where the work the key left for later is done.
+    const double readingFrom = threadMillis();
     const bench::ScheduleTimes ownShown = bench::scheduleTimes(getpid(), in.watch.thread());
     const bench::ScheduleTimes serverShown = bench::scheduleTimes(in.server);
+    const double reading = threadMillis() - readingFrom;  // not the window's work
     settle(SETTLE_MS);
     const std::size_t allocations = bench::threadAllocationCount() - allocationsBefore;
     const bench::ScheduleTimes own = bench::scheduleTimes(getpid(), in.watch.thread());
@@ -174,7 +184,7 @@ std::optional<Keystroke> keyToPixels(Instruments& in, char letter, const QRect& 
     Keystroke k;
     k.wall = millis(*shown - pressed);
     k.arrival = in.arrival.at() ? millis(*in.arrival.at() - pressed) : k.wall;
-    k.cpu = (own.runMicros - ownBefore.runMicros) / 1e3;
+    k.cpu = (own.runMicros - ownBefore.runMicros) / 1e3 - reading;
     k.ready = (ownShown.waitMicros - ownBefore.waitMicros) / 1e3;
     k.serverCpu = (server.runMicros - serverBefore.runMicros) / 1e3;
     k.serverReady = (serverShown.waitMicros - serverBefore.waitMicros) / 1e3;
@@ -296,7 +306,7 @@ private:
     static QRect whereTheTextGrows(wb::gui::WorkbenchWindow& window, wb::editor::Host& host)
     {
         const wb::db::DatabaseImpl& db = wb::db::impl(host.drawing());
-        const std::vector<AcDbObjectId> entities = db.entitiesOf(db.modelSpace());
+        const std::vector<AcDbObjectId>& entities = db.entitiesOf(db.modelSpace());
         wb::gui::DrawingView& view = window.view();
         const wb::gui::Scene::Item* item = entities.empty() ? nullptr : window.scene().find(entities.back());
         if (!item || !item->graphics.box)
