@@ -35,6 +35,7 @@
 #include "workbench/editor/RealToString.h"
 #include "workbench/editor/SystemVariables.h"
 #include "workbench/editor/Transcript.h"
+#include "workbench/editor/commands/CurrentSpace.h"
 #include "workbench/gui/CommandLineWidget.h"
 #include "workbench/gui/ContextMenuPresenter.h"
 #include "workbench/gui/CursorSnap.h"
@@ -52,10 +53,20 @@
 #include "workbench/gui/StatusBar.h"
 #include "workbench/gui/TextInSight.h"
 #include "workbench/gui/WindowSettings.h"
+#include "workbench/render/Layouts.h"
 #include "workbench/input/GuiInputSource.h"
 
 namespace wb::gui {
 namespace {
+
+// A layout's name on its tab.
+QString layoutName(const wb::db::DatabaseImpl& db, AcDbObjectId block)
+{
+    for (const wb::render::Layout& layout : wb::render::paperLayouts(db))
+        if (layout.block == block)
+            return QString::fromStdString(layout.name);
+    return {};
+}
 
 // View changes by the user closer together than this are one gesture: ZOOM Previous goes back
 // to where the gesture began, not one wheel notch.
@@ -277,8 +288,15 @@ void WorkbenchWindow::refresh()
     m_status->setOrtho(variables.integer("ORTHOMODE") == 1);
     m_status->setSnaps((variables.integer("OSMODE") & editor::snap::SUSPENDED) == 0);
     m_status->setModelSpace(variables.integer("TILEMODE") != 0);
-    if (newDrawing || m_scene.space() != spaceBefore)
+    if (newDrawing || m_scene.space() != spaceBefore) {
         m_tabs->showDrawing(wb::db::impl(m_host.drawing()), m_scene.space());
+        if (showsOtherLayout())
+            m_commandLine->appendNote(
+                tr("%1 is shown to look at only: drawing and picking go to the current layout, %2. Choose its tab to "
+                   "edit there.")
+                    .arg(layoutName(wb::db::impl(m_host.drawing()), m_scene.space()),
+                         layoutName(wb::db::impl(m_host.drawing()), editor::currentSpaceOf(m_host))));
+    }
     m_menus->refreshApplicationMenus();
     if (!change.everything && !change.changed.empty()) {
         m_layers->entitiesChanged(change.changed);
@@ -287,6 +305,11 @@ void WorkbenchWindow::refresh()
     m_layers->refresh();
     m_properties->refresh();
     showTitle();
+}
+
+bool WorkbenchWindow::showsOtherLayout() const
+{
+    return m_scene.space().isValid() && m_scene.space() != editor::currentSpaceOf(m_host);
 }
 
 void WorkbenchWindow::showSpace(AcDbObjectId space)
@@ -358,7 +381,7 @@ void WorkbenchWindow::showSnap(editor::Vec2 world)
 void WorkbenchWindow::pointClicked(editor::Vec2 world, QPointF screen)
 {
     const editor::Prompt* prompt = m_input.waiting();
-    if (!prompt)
+    if (!prompt || showsOtherLayout())
         return;
     if (prompt->topLevel) {
         // A grip of the selection grabbed: dragged (or clicked, then clicked again) to where it goes.
@@ -392,7 +415,7 @@ void WorkbenchWindow::leftReleased(editor::Vec2 world, QPointF screen)
 {
     const std::optional<QPointF> pressed = std::exchange(m_gripPressedAt, std::nullopt);
     const editor::Prompt* prompt = m_input.waiting();
-    if (!pressed || !prompt || prompt->topLevel)
+    if (!pressed || !prompt || prompt->topLevel || showsOtherLayout())
         return;
     // Released where it was pressed, the grip stays hot for the next click.
     if (QLineF(*pressed, screen).length() >= GRIP_DRAG_PIXELS)
@@ -410,7 +433,7 @@ void WorkbenchWindow::rightClicked(editor::Vec2 world, QPoint global)
     }
     m_selection.dropWindow();
     m_view->setSelectionWindowStart({});
-    m_host.pickFirst().rightClickOn(m_scene.topmostAt(world, m_view->pickAperture()));
+    m_host.pickFirst().rightClickOn(showsOtherLayout() ? AcDbObjectId{} : m_scene.topmostAt(world, m_view->pickAperture()));
     m_view->setHighlighted(m_host.pickFirst().entities());
     const std::optional<std::string> line = m_contextMenu->popUp(global, m_view);
     if (line && !line->empty())
@@ -423,7 +446,7 @@ void WorkbenchWindow::rightClicked(editor::Vec2 world, QPoint global)
 void WorkbenchWindow::doubleClicked(editor::Vec2 world)
 {
     const editor::Prompt* prompt = m_input.waiting();
-    if (!prompt || !prompt->topLevel)
+    if (!prompt || !prompt->topLevel || showsOtherLayout())
         return;
     const AcDbObjectId hit = m_scene.topmostAt(world, m_view->pickAperture());
     m_selection.dropWindow();

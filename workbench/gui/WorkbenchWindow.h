@@ -91,6 +91,9 @@ private:
     void viewMovedByUser();
     // A tab chosen: model space or a layout, switched by TILEMODE as typed at the command line.
     void showSpace(AcDbObjectId space);
+    // A layout other than the drawing's current one is shown to look at: the editor draws and
+    // picks in the current layout, so clicks in the view do nothing there.
+    bool showsOtherLayout() const;
     void showEditorView();
     void showCoordinates(editor::Vec2 world);
     void toggleOrtho();

@@ -387,6 +387,81 @@ TEST_F(WindowSession, PanZoomSelectionWindowsEscapeAndTheSpaceSwitch)
     });
 }
 
+// A drawing with two layouts, each with a line at the same place: the layout that is not the
+// drawing's current one is shown to look at, says so, and a click on its line selects nothing
+// (the editor would draw and pick in the current layout); on the current one the click selects.
+TEST_F(WindowSession, ALayoutOtherThanTheCurrentOneIsShownToLookAtOnly)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("zendry-layouts-test-%1.dxf").arg(QCoreApplication::applicationPid()));
+    {
+        const auto line = [](const char* handle, const char* owner) {
+            return QStringLiteral("0\nLINE\n5\n%1\n330\n%2\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbLine\n"
+                                  "10\n10\n20\n10\n30\n0\n11\n100\n21\n10\n31\n0\n")
+                .arg(QLatin1String(handle), QLatin1String(owner));
+        };
+        const auto block = [](const char* name, const char* record, const QString& entities) {
+            return QStringLiteral("0\nBLOCK\n330\n%2\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockBegin\n2\n%1\n70\n0\n"
+                                  "10\n0\n20\n0\n30\n0\n3\n%1\n")
+                       .arg(QLatin1String(name), QLatin1String(record)) +
+                   entities +
+                   QStringLiteral("0\nENDBLK\n330\n%1\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockEnd\n")
+                       .arg(QLatin1String(record));
+        };
+        const auto layout = [](const char* handle, const char* name, const char* order, const char* record) {
+            return QStringLiteral("0\nLAYOUT\n5\n%1\n100\nAcDbPlotSettings\n1\n\n44\n210\n45\n148\n"
+                                  "100\nAcDbLayout\n1\n%2\n70\n1\n71\n%3\n330\n%4\n")
+                .arg(QLatin1String(handle), QLatin1String(name), QLatin1String(order), QLatin1String(record));
+        };
+        QString dxf = QStringLiteral(
+            "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$HANDSEED\n5\n100\n0\nENDSEC\n"
+            "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\n0\n70\n0\n62\n7\n6\nCONTINUOUS\n"
+            "0\nENDTAB\n0\nTABLE\n2\nBLOCK_RECORD\n70\n3\n"
+            "0\nBLOCK_RECORD\n5\n1F\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*Model_Space\n"
+            "0\nBLOCK_RECORD\n5\n1E\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*Paper_Space\n"
+            "0\nBLOCK_RECORD\n5\n1D\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*Paper_Space0\n"
+            "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n");
+        dxf += block("*Model_Space", "1F", {}) + block("*Paper_Space", "1E", {}) +
+               block("*Paper_Space0", "1D", line("30", "1D"));
+        dxf += QStringLiteral("0\nENDSEC\n0\nSECTION\n2\nENTITIES\n") + line("31", "1E") +
+               QStringLiteral("0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n") + layout("40", "Sheet 1", "1", "1E") +
+               layout("41", "Sheet 2", "2", "1D") + QStringLiteral("0\nENDSEC\n0\nEOF\n");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(dxf.toLatin1());
+    }
+    const auto db = [&]() -> const wb::db::DatabaseImpl& { return wb::db::impl(host.drawing()); };
+    const auto tabs = [&] { return window->frame().findChild<QTabBar*>(QStringLiteral("layoutTabs")); };
+    const auto clickOnTheLine = [&] { QTest::mouseClick(&window->view(), Qt::LeftButton, {}, onScreen({55, 10, 0})); };
+    run({
+        {"open it", [&] { return atCommandPrompt(); }, [&] { EXPECT_TRUE(window->openDrawing(path)); }},
+        {"its tabs", [&] { return atCommandPrompt() && tabs() && tabs()->count() == 3; },
+         [&] {
+             EXPECT_EQ(tabs()->tabText(2), QStringLiteral("Sheet 2"));
+             QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(2).center());
+         }},
+        {"the other layout shown",
+         [&] { return atCommandPrompt() && window->scene().space().isValid() && window->scene().space() != db().paperSpace() &&
+                      window->scene().space() != db().modelSpace(); },
+         [&] {
+             EXPECT_NE(window->commandLine().history().indexOf(
+                           QStringLiteral("Sheet 2 is shown to look at only: drawing and picking go to the current layout, Sheet 1.")),
+                       -1);
+             EXPECT_EQ(window->scene().liveCount(), 1u);
+             clickOnTheLine();
+             screenshot("55-other-layout-to-look-at");
+         }},
+        {"nothing selected there", [&] { return atCommandPrompt(); },
+         [&] {
+             EXPECT_TRUE(host.pickFirst().entities().empty());
+             QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(1).center());
+         }},
+        {"the current layout shown", [&] { return atCommandPrompt() && window->scene().space() == db().paperSpace(); },
+         clickOnTheLine},
+        {"its line selected", [&] { return host.pickFirst().entities().size() == 1; }, [] {}},
+    });
+    QFile::remove(path);
+}
+
 // Running object snaps with the mouse: the marker and its name near an end, a click that takes
 // the end exactly, F3 and the status bar's OSNAP suspending them; then a grip of the selected
 // line dragged to a new point, undone with Ctrl+Z.

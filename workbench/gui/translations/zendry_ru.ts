@@ -1408,6 +1408,10 @@
         <translation>Введите команду ниже: CZD редактирует тексты (или двойной щелчок либо правый щелчок по тексту), LINE и TEXT рисуют, ERASE и MOVE изменяют, U отменяет. Средняя кнопка или стрелки сдвигают вид, колесо масштабирует, F8 включает ОРТО, F1 открывает справку.</translation>
     </message>
     <message>
+        <source>%1 is shown to look at only: drawing and picking go to the current layout, %2. Choose its tab to edit there.</source>
+        <translation>Лист %1 показан только для просмотра: рисование и выбор идут на текущий лист %2. Чтобы редактировать, выберите его вкладку.</translation>
+    </message>
+    <message>
         <source>Open Drawing</source>
         <translation>Открыть чертёж</translation>
     </message>
