@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -146,8 +147,18 @@ double peakLoadBytes(const Input& in) {
 // `zendry --script` session with an empty script (the drawing opened, the add-on loaded, the
 // drawing saved unchanged, the process ended), dxflib's bare read and ezdxf's readfile + saveas.
 // Medians of five; the 2,000,000-entity drawing only by zendry, for how the time grows.
+// The machine's load average (1, 5, 15 minutes), for reading the figures beside it.
+std::string loadAverage() {
+    double load[3] = {0, 0, 0};
+    if (::getloadavg(load, 3) != 3) return "unknown";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f", load[0], load[1], load[2]);
+    return buf;
+}
+
 void wholeProcesses() {
     constexpr int kRuns = 5;
+    const std::string loadBefore = loadAverage();
     const fs::path folder = fs::temp_directory_path();
     const std::string script = (folder / "zendry-bench-empty.scr").string();
     std::ofstream(script, std::ios::binary).flush();
@@ -200,6 +211,7 @@ void wholeProcesses() {
     if (at[200000].ours.ok && at[2000000].ours.ok)
         std::printf("2,000,000 entities take %.1fx the time of 200,000\n",
                     at[2000000].ours.seconds / at[200000].ours.seconds);
+    std::printf("load average before the runs %s, after them %s\n", loadBefore.c_str(), loadAverage().c_str());
     std::printf("targets: >= 3x dxflib's read, >= 50x ezdxf, 2,000,000 <= 10.5x 200,000, peak <= 2.5x the file\n");
 }
 
