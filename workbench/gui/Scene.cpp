@@ -1,6 +1,9 @@
 #include "workbench/gui/Scene.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 
 #include "host/dbents.h"
 #include "host/dbsymtb.h"
@@ -11,7 +14,9 @@
 #include "workbench/render/DrawingStyles.h"
 #include "workbench/render/EntityText.h"
 #include "workbench/render/FontLibrary.h"
+#include "workbench/render/FontLoading.h"
 #include "workbench/render/Layouts.h"
+#include "workbench/render/TextExtents.h"
 
 namespace wb::gui {
 
@@ -37,13 +42,17 @@ void Scene::rebuild(const AcDbDatabase& drawing, AcDbObjectId space, render::Fon
     const std::vector<AcDbObjectId>& ids = db.entitiesOf(space);
     m_items.resize(ids.size());
     m_slotOf.reserve(ids.size());
-    std::optional<Box> bounds;
     for (Slot slot = 0; slot < ids.size(); ++slot) {
-        Item& item = m_items[slot];
-        item.id = ids[slot];
-        item.order = slot;
+        m_items[slot].id = ids[slot];
+        m_items[slot].order = slot;
         m_slotOf.emplace(ids[slot].stub(), slot);
-        build(db, slot, nullptr);
+    }
+    buildAll(db);
+    std::optional<Box> bounds;
+    for (Slot slot = 0; slot < m_items.size(); ++slot) {
+        const Item& item = m_items[slot];
+        for (AcDbObjectId block : item.blocks)
+            m_showing[block.stub()].insert(slot);
         if (item.live && item.graphics.box) {
             if (bounds) {
                 bounds->add(item.graphics.box->min);
@@ -60,6 +69,73 @@ void Scene::rebuild(const AcDbDatabase& drawing, AcDbObjectId space, render::Fon
             m_index.insert(slot, *m_items[slot].graphics.box);
 }
 
+void Scene::makeGraphics(const db::DatabaseImpl& db, Slot slot, const GraphicsSources& sources)
+{
+    Item& item = m_items[slot];
+    item.live = !db.isErased(item.id) && AcDbEntity::cast(db.peek(item.id));
+    if (!item.live) {
+        item.graphics = {};
+        item.blocks.clear();
+        return;
+    }
+    BuiltGraphics built = buildGraphics(db, item.id, sources);
+    item.graphics = std::move(built.graphics);
+    item.blocks = std::move(built.blocks);
+}
+
+void Scene::buildAll(const db::DatabaseImpl& db)
+{
+    const GraphicsSources own{*m_hidden, *m_text, m_styles.get()};
+    const unsigned workers = std::min<std::size_t>(MAX_WORKERS, std::max(1u, std::thread::hardware_concurrency()));
+    if (workers < 2 || m_items.size() < 2 * SLOTS_PER_TASK) {
+        for (Slot slot = 0; slot < m_items.size(); ++slot)
+            makeGraphics(db, slot, own);
+        return;
+    }
+    // Threads that lay text out use only fonts loaded before: those of the drawing's styles
+    // with their common characters are loaded here, and a text that needs more is built below.
+    render::loadCommonGlyphs(*m_drawing, *m_text);
+    std::atomic<std::size_t> nextTask{0};
+    std::atomic<bool> failed{false};
+    std::vector<std::vector<Slot>> deferred(workers);
+    std::vector<std::exception_ptr> errors(workers);
+    const auto work = [&](unsigned worker) {
+        try {
+            const render::LoadedFontsOnly loadedOnly;
+            const HiddenLayers hidden(db.layers());  // it remembers what it was asked
+            const GraphicsSources sources{hidden, *m_text, m_styles.get()};
+            for (;;) {
+                const std::size_t first = nextTask.fetch_add(1) * SLOTS_PER_TASK;
+                if (first >= m_items.size() || failed)
+                    return;
+                const std::size_t last = std::min(m_items.size(), first + SLOTS_PER_TASK);
+                for (std::size_t slot = first; slot < last; ++slot) {
+                    try {
+                        makeGraphics(db, static_cast<Slot>(slot), sources);
+                    } catch (const render::FontNotLoaded&) {
+                        deferred[worker].push_back(static_cast<Slot>(slot));
+                    }
+                }
+            }
+        } catch (...) {
+            errors[worker] = std::current_exception();
+            failed = true;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned worker = 1; worker < workers; ++worker)
+        threads.emplace_back(work, worker);
+    work(0);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
+    for (const std::vector<Slot>& waiting : deferred)
+        for (Slot slot : waiting)
+            makeGraphics(db, slot, own);
+}
+
 void Scene::forgetBlocks(Slot slot)
 {
     for (AcDbObjectId block : m_items[slot].blocks) {
@@ -73,23 +149,13 @@ void Scene::forgetBlocks(Slot slot)
 void Scene::build(const db::DatabaseImpl& db, Slot slot, std::vector<Box>* dirty)
 {
     Item& item = m_items[slot];
-    if (dirty && item.live && item.graphics.box)
+    if (item.live && item.graphics.box)
         dirty->push_back(*item.graphics.box);
     forgetBlocks(slot);
-    item.live = !db.isErased(item.id) && AcDbEntity::cast(db.peek(item.id));
-    if (!item.live) {
-        item.graphics = {};
-        m_index.remove(slot);
-        return;
-    }
-    BuiltGraphics built = buildGraphics(db, item.id, GraphicsSources{*m_hidden, *m_text, m_styles.get()});
-    item.graphics = std::move(built.graphics);
-    item.blocks = std::move(built.blocks);
+    makeGraphics(db, slot, GraphicsSources{*m_hidden, *m_text, m_styles.get()});
     for (AcDbObjectId block : item.blocks)
         m_showing[block.stub()].insert(slot);
-    if (!dirty)
-        return;
-    if (item.graphics.box) {
+    if (item.live && item.graphics.box) {
         dirty->push_back(*item.graphics.box);
         m_index.insert(slot, *item.graphics.box);
     } else {

@@ -29,6 +29,8 @@ struct TextLayout;
 
 namespace wb::gui {
 
+struct GraphicsSources;
+
 class Scene {
 public:
     Scene();
@@ -72,7 +74,15 @@ public:
 
 private:
     using Slot = std::uint32_t;
+    // A large space is built on this many threads at most, each taking this many entities at a time.
+    static constexpr unsigned MAX_WORKERS = 8;
+    static constexpr std::size_t SLOTS_PER_TASK = 1024;
 
+    // The graphics of every item, on several threads for a large space.
+    void buildAll(const db::DatabaseImpl& db);
+    // The graphics of one item, touching nothing but the item.
+    void makeGraphics(const db::DatabaseImpl& db, Slot slot, const GraphicsSources& sources);
+    // Brings one item up to date with the index and the blocks it shows; notes where it was and is.
     void build(const db::DatabaseImpl& db, Slot slot, std::vector<Box>* dirty);
     void forgetBlocks(Slot slot);
     void changedObject(const db::DatabaseImpl& db, AcDbObjectId id, std::unordered_set<Slot>& rebuild);

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <memory>
 
+#include "workbench/render/FontLoading.h"
+
 namespace wb::render {
 
 namespace {
@@ -94,6 +96,7 @@ const std::string& CodePage::encode(char32_t ch) const
     const auto known = m_encoded.find(ch);
     if (known != m_encoded.end())
         return known->second;
+    LoadedFontsOnly::beforeLoading();
     std::string bytes;
     if (ch < 0x80) {
         bytes = std::string(1, static_cast<char>(ch));

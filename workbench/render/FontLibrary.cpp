@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "workbench/render/FontLoading.h"
 #include "workbench/render/LffFont.h"
 #include "workbench/render/OutlineFont.h"
 #include "workbench/render/ShxFont.h"
@@ -151,6 +152,7 @@ const Font& FontLibrary::strokeFont()
 {
     if (m_strokeFont)
         return *m_strokeFont;
+    LoadedFontsOnly::beforeLoading();
     std::vector<std::string> folders = searchFolders({});
     folders.push_back(kSystemStrokeFontFolder);
     if (const auto path = findFontFile(folders, kStrokeFontFile, ".lff"))
@@ -174,10 +176,11 @@ const Font& FontLibrary::strokeFont()
 
 std::shared_ptr<const CodePage> FontLibrary::codePage(const std::string& dwgCodepage)
 {
-    auto& slot = m_codePages[lower(dwgCodepage)];
-    if (!slot)
-        slot = std::make_shared<CodePage>(dwgCodepage);
-    return slot;
+    const std::string key = lower(dwgCodepage);
+    if (const auto known = m_codePages.find(key); known != m_codePages.end())
+        return known->second;
+    LoadedFontsOnly::beforeLoading();
+    return m_codePages[key] = std::make_shared<CodePage>(dwgCodepage);
 }
 
 std::shared_ptr<const ShxFile> FontLibrary::loadShx(const std::string& requested, const std::string& path)
@@ -217,6 +220,7 @@ const Font& FontLibrary::fontFor(const FontRequest& request, const std::string& 
     const auto resolved = m_resolved.find(key);
     if (resolved != m_resolved.end())
         return *resolved->second;
+    LoadedFontsOnly::beforeLoading();
     const std::vector<std::string> folders = searchFolders(drawingFolder);
     const Font* font = nullptr;
     if (!request.typeface.empty())
@@ -276,6 +280,7 @@ const Font& FontLibrary::trueTypeFamily(const std::string& family, bool bold, bo
     const auto cached = m_fonts.find(key);
     if (cached != m_fonts.end())
         return *cached->second;
+    LoadedFontsOnly::beforeLoading();
     const FaceMatch match = faceOfFamily(family, bold, italic);
     if (!match.exact)
         reportMissing("family:" + lower(family), family, match.family,

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTransform>
 
+#include "workbench/render/FontLoading.h"
+
 namespace wb::render {
 
 namespace {
@@ -43,6 +45,7 @@ const Glyph* OutlineFont::glyphFor(char32_t ch) const
     const auto cached = m_glyphs.find(ch);
     if (cached != m_glyphs.end())
         return cached->second.get();
+    LoadedFontsOnly::beforeLoading();
     std::unique_ptr<Glyph> glyph;
     const char32_t text[1] = {ch};
     const QList<quint32> indexes = m_face.glyphIndexesForString(QString::fromUcs4(text, 1));

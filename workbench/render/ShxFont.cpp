@@ -1,5 +1,6 @@
 #include "workbench/render/ShxFont.h"
 
+#include "workbench/render/FontLoading.h"
 #include "workbench/render/ShapeProgram.h"
 
 namespace wb::render {
@@ -19,6 +20,7 @@ const Glyph* ShxFont::shape(const ShxFile& file, std::uint32_t number) const
     const auto cached = m_glyphs.find(key);
     if (cached != m_glyphs.end())
         return cached->second.get();
+    LoadedFontsOnly::beforeLoading();
     std::unique_ptr<Glyph> glyph;
     if (number != 0)
         if (auto drawing = drawShape(file, number)) {

@@ -1,5 +1,7 @@
 #include "workbench/render/TextExtents.h"
 
+#include <vector>
+
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/render/DrawingContext.h"
 #include "workbench/render/EntityText.h"
@@ -22,6 +24,23 @@ void findStyleFonts(const AcDbDatabase& drawing, FontLibrary& fonts)
     for (AcDbObjectId style : db.recordsOf(db.textStyleTable()))
         if (!db.isErased(style))
             context.fontOfStyle(style);
+}
+
+void loadCommonGlyphs(const AcDbDatabase& drawing, const DrawingContext& context)
+{
+    const db::DatabaseImpl& db = db::impl(drawing);
+    std::vector<const Font*> fonts{&context.fontOfStyle(AcDbObjectId::kNull)};
+    for (AcDbObjectId style : db.recordsOf(db.textStyleTable()))
+        if (!db.isErased(style))
+            fonts.push_back(&context.fontOfStyle(style));
+    for (const Font* font : fonts) {
+        for (char32_t ch = U' '; ch <= U'~'; ++ch)
+            font->choose(ch);
+        for (char32_t ch = U'\u0410'; ch <= U'\u044F'; ++ch)
+            font->choose(ch);
+        for (char32_t ch : {U'\u0401', U'\u0451', U'\u00B0', U'\u00B1', U'\u2205', U'\u2300'})
+            font->choose(ch);
+    }
 }
 
 }  // namespace wb::render

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "host/dbmain.h"
+#include "workbench/render/DrawingContext.h"
 #include "workbench/render/FontLibrary.h"
 #include "workbench/render/TextLayout.h"
 
@@ -20,5 +21,10 @@ std::optional<Quad> textExtents(const AcDbEntity& entity, FontLibrary& fonts = F
 // Finds the font of every text style of a drawing, as measuring its texts would: the fonts
 // missing are noticed without laying out a single text.
 void findStyleFonts(const AcDbDatabase& drawing, FontLibrary& fonts = FontLibrary::shared());
+
+// Loads the fonts of every text style (and of text without one) with the glyphs most texts are
+// made of — Latin, Cyrillic, the degree, plus-minus and diameter signs — so that threads that may
+// use only loaded fonts lay most texts out themselves.
+void loadCommonGlyphs(const AcDbDatabase& drawing, const DrawingContext& context);
 
 }  // namespace wb::render

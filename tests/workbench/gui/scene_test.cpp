@@ -15,6 +15,23 @@ using wb::gui::Scene;
 
 namespace {
 
+// What an entity shows, whoever built it: the box, the lines and the texts' boxes.
+void expectSameShapes(const wb::gui::EntityGraphics& built, const wb::gui::EntityGraphics& alone, const std::string& what)
+{
+    ASSERT_EQ(built.box.has_value(), alone.box.has_value()) << what;
+    if (built.box) {
+        EXPECT_EQ(built.box->min, alone.box->min) << what;
+        EXPECT_EQ(built.box->max, alone.box->max) << what;
+    }
+    ASSERT_EQ(built.polylines.size(), alone.polylines.size()) << what;
+    for (std::size_t i = 0; i < built.polylines.size(); ++i)
+        EXPECT_EQ(built.polylines[i].points, alone.polylines[i].points) << what;
+    ASSERT_EQ(built.texts.size(), alone.texts.size()) << what;
+    for (std::size_t i = 0; i < built.texts.size(); ++i)
+        EXPECT_EQ(built.texts[i].corners, alone.texts[i].corners) << what;
+    EXPECT_EQ(built.shapes.size(), alone.shapes.size()) << what;
+}
+
 bool covers(const std::vector<Box>& boxes, wb::gui::Vec2 p)
 {
     for (const Box& b : boxes)
@@ -130,6 +147,34 @@ TEST_F(SceneTest, WindowAndCrossingSelection)
     const Box window{{0, 0}, {10, 10}};
     EXPECT_EQ(scene.selectIn(window, false), (std::vector<AcDbObjectId>{inside}));
     EXPECT_EQ(scene.selectIn(window, true), (std::vector<AcDbObjectId>{inside, crossing}));
+}
+
+// A large space is built on several threads; texts whose font is not loaded yet (an MTEXT's own
+// TrueType family, letters no text had before) are built by the thread that owns the fonts. Every
+// entity ends with the graphics it has when built alone.
+TEST_F(SceneTest, ALargeSpaceBuiltOnSeveralThreadsGivesEachEntityItsOwnGraphics)
+{
+    const AcDbObjectId block = addBlock("TAG");
+    addLine(block, {0, 0, 0}, {4, 0, 0});
+    std::vector<AcDbObjectId> ids;
+    for (int i = 0; i < 6000; ++i) {
+        const AcGePoint3d at((i % 100) * 10.0, (i / 100) * 10.0, 0.0);
+        switch (i % 5) {
+        case 0: ids.push_back(addLine(modelSpace(), at, {at.x + 8.0, at.y + 4.0, 0.0})); break;
+        case 1: ids.push_back(addText(modelSpace(), at, "Позиция " + std::to_string(i))); break;
+        case 2: ids.push_back(addMText(modelSpace(), at, "{\\fDejaVu Serif|b0|i0;Ωμέγα " + std::to_string(i) + "}")); break;
+        case 3: ids.push_back(addText(modelSpace(), at, "ẞ€ " + std::to_string(i))); break;
+        default: {
+            const AcDbObjectId reference = addInsert(modelSpace(), block, at);
+            addAttribute(reference, {at.x, at.y + 2.0, 0.0}, "A" + std::to_string(i));
+            ids.push_back(reference);
+        }
+        }
+    }
+    rebuild();
+    ASSERT_EQ(scene.liveCount(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        expectSameShapes(scene.find(ids[i])->graphics, graphicsOf(ids[i]), "entity " + std::to_string(i));
 }
 
 }  // namespace
