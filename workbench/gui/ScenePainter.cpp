@@ -42,6 +42,7 @@ void ScenePainter::paintArea(QPainter& painter, const QRect& area, const Drawing
         paintSheet(painter, area, *sheet, colors);
     else
         painter.fillRect(area, colors.background);
+    m_penStyle.reset();
     // A pixel's margin, so lines on the border of the area are drawn whole.
     const Box region = m_mapping.rectToWorld(QRectF(area).adjusted(-1.0, -1.0, 1.0, 1.0));
     std::vector<const Scene::Item*> items;
@@ -52,12 +53,14 @@ void ScenePainter::paintArea(QPainter& painter, const QRect& area, const Drawing
         if (item->graphics.byExtents) {
             painter.setPen(dim);
             painter.setBrush(colors.byExtents);
+            m_penStyle.reset();
             paintGraphics(painter, item->graphics);
         } else {
             paintStyled(painter, item->graphics, colors);
         }
     }
     painter.restore();
+    m_penStyle.reset();
 }
 
 void ScenePainter::paintStyled(QPainter& painter, const EntityGraphics& g, const DrawingColors& colors)
@@ -122,10 +125,16 @@ void ScenePainter::paintView(QPainter& painter, const ViewGraphic& view, const D
     painter.setClipPath(clip, Qt::IntersectClip);
     paintStyled(painter, view.inside, colors);
     painter.restore();
+    m_penStyle.reset();
 }
 
 void ScenePainter::useStyle(QPainter& painter, const render::DrawStyle& style, const DrawingColors& colors)
 {
+    // Most entities are drawn in the style of the one before.
+    if (m_penStyle && *m_penStyle == style && m_penInk == colors.ink && m_penLineweightScale == colors.lineweightScale) {
+        m_dashes = m_penDashes;
+        return;
+    }
     const QColor colour = render::colourOf(style.colour, colors.ink);
     QPen pen(colour, 0.0);
     pen.setCosmetic(true);
@@ -140,13 +149,14 @@ void ScenePainter::useStyle(QPainter& painter, const render::DrawStyle& style, c
     painter.setPen(pen);
     painter.setBrush(colour);
     m_dashes.clear();
-    if (!style.pattern)
-        return;
-    const double toPixels = style.patternScale * m_mapping.scale;
-    if (style.pattern->length * toPixels < CONTINUOUS_BELOW_PIXELS)
-        return;
-    for (double element : style.pattern->elements)
-        m_dashes.push_back(element * toPixels);
+    const double toPixels = style.pattern ? style.patternScale * m_mapping.scale : 0.0;
+    if (style.pattern && style.pattern->length * toPixels >= CONTINUOUS_BELOW_PIXELS)
+        for (double element : style.pattern->elements)
+            m_dashes.push_back(element * toPixels);
+    m_penStyle = style;
+    m_penInk = colors.ink;
+    m_penLineweightScale = colors.lineweightScale;
+    m_penDashes = m_dashes;
 }
 
 void ScenePainter::paintRange(QPainter& painter, const EntityGraphics& g, Counts from, Counts to)

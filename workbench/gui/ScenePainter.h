@@ -9,6 +9,8 @@
 #include <QPolygonF>
 #include <QRect>
 #include <QTransform>
+#include <optional>
+#include <vector>
 
 #include "workbench/gui/Graphics.h"
 #include "workbench/gui/ViewMapping.h"
@@ -69,6 +71,11 @@ private:
     QPolygonF m_buffer;
     QColor m_background;           // what a wipeout paints
     std::vector<double> m_dashes;  // the pattern in use in pixels; empty: continuous
+    // The style the painter's pen and brush were last set to, while nothing else has set them.
+    std::optional<render::DrawStyle> m_penStyle;
+    QColor m_penInk;
+    double m_penLineweightScale = 0.0;
+    std::vector<double> m_penDashes;
     render::DashedLine m_dashed;
     std::vector<QLineF> m_hatchLines;
 };
