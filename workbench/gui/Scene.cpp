@@ -95,6 +95,13 @@ void Scene::buildAll(const db::DatabaseImpl& db)
     // Threads that lay text out use only fonts loaded before: those of the drawing's styles
     // with their common characters are loaded here, and a text that needs more is built below.
     render::loadCommonGlyphs(*m_drawing, *m_text);
+    // Entities still only their records in the file are read from them by whoever looks first,
+    // one thread at a time: those of the space, and of model space that its viewports show.
+    for (const Item& item : m_items)
+        db.peek(item.id);
+    if (m_space != db.modelSpace())
+        for (AcDbObjectId id : db.entitiesOf(db.modelSpace()))
+            db.peek(id);
     std::atomic<std::size_t> nextTask{0};
     std::atomic<bool> failed{false};
     std::vector<std::vector<Slot>> deferred(workers);

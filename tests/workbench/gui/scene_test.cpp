@@ -3,10 +3,16 @@
 // reference), and the boxes to repaint cover where things were and where they are now.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "graphics_fixture.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/Entities.h"
+#include "workbench/editor/DrawingFiles.h"
+#include "workbench/render/DrawingStyles.h"
 #include "workbench/gui/Scene.h"
 
 using wb::db::Access;
@@ -175,6 +181,47 @@ TEST_F(SceneTest, ALargeSpaceBuiltOnSeveralThreadsGivesEachEntityItsOwnGraphics)
     ASSERT_EQ(scene.liveCount(), ids.size());
     for (std::size_t i = 0; i < ids.size(); ++i)
         expectSameShapes(scene.find(ids[i])->graphics, graphicsOf(ids[i]), "entity " + std::to_string(i));
+}
+
+// A drawing read from a file keeps the entities of its spaces as records until something looks
+// at them; building its scene on several threads reads each of them once, as alone.
+TEST(SceneOfAFile, EntitiesStillRecordsAreBuiltAsAlone)
+{
+    std::string dxf = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 5000; ++i) {
+        const std::string x = std::to_string((i % 100) * 10), y = std::to_string((i / 100) * 10);
+        if (i % 2)
+            dxf += "0\nLINE\n8\n0\n62\n" + std::to_string(1 + i % 200) + "\n10\n" + x + "\n20\n" + y + "\n11\n" + x +
+                   "5\n21\n" + y + "3\n";
+        else
+            dxf += "0\nTEXT\n8\n0\n10\n" + x + "\n20\n" + y + "\n40\n2.5\n1\nPOS " + std::to_string(i) + "\n";
+    }
+    dxf += "0\nENDSEC\n0\nEOF\n";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("zendry-scene-test-" + std::to_string(getpid()) + ".dxf");
+    std::ofstream(file, std::ios::binary) << dxf;
+    std::string error;
+    const std::unique_ptr<AcDbDatabase> drawing = wb::editor::loadDrawing(file.string(), error);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(drawing) << error;
+    const wb::db::DatabaseImpl& db = wb::db::impl(*drawing);
+    Scene scene;
+    scene.rebuild(*drawing, db.modelSpace());
+    const std::vector<AcDbObjectId>& ids = db.entitiesOf(db.modelSpace());
+    ASSERT_EQ(ids.size(), 5000u);
+    ASSERT_EQ(scene.liveCount(), ids.size());
+    const wb::gui::HiddenLayers hidden(db.layers());
+    const wb::render::DrawingContext text(*drawing, wb::render::FontLibrary::shared());
+    const wb::render::DrawingStyles styles(*drawing);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const wb::gui::EntityGraphics alone =
+            wb::gui::buildGraphics(db, ids[i], wb::gui::GraphicsSources{hidden, text, &styles}).graphics;
+        expectSameShapes(scene.find(ids[i])->graphics, alone, "entity " + std::to_string(i));
+        ASSERT_EQ(scene.find(ids[i])->graphics.styles.size(), alone.styles.size());
+        if (!alone.styles.empty()) {
+            EXPECT_TRUE(scene.find(ids[i])->graphics.styles.front().style == alone.styles.front().style);
+        }
+    }
 }
 
 }  // namespace
