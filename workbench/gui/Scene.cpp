@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <exception>
 #include <thread>
 
@@ -44,7 +45,6 @@ void Scene::rebuild(const AcDbDatabase& drawing, AcDbObjectId space, render::Fon
     m_slotOf.reserve(ids.size());
     for (Slot slot = 0; slot < ids.size(); ++slot) {
         m_items[slot].id = ids[slot];
-        m_items[slot].order = slot;
         m_slotOf.emplace(ids[slot].stub(), slot);
     }
     buildAll(db);
@@ -62,7 +62,6 @@ void Scene::rebuild(const AcDbDatabase& drawing, AcDbObjectId space, render::Fon
             }
         }
     }
-    m_nextOrder = ids.size();
     m_index.reset(bounds.value_or(Box{}));
     for (Slot slot = 0; slot < m_items.size(); ++slot)
         if (m_items[slot].live && m_items[slot].graphics.box)
@@ -203,7 +202,7 @@ void Scene::changedObject(const db::DatabaseImpl& db, AcDbObjectId id, std::unor
     const AcDbObjectId owner = object->ownerId();
     if (owner == m_space) {
         const Slot slot = static_cast<Slot>(m_items.size());
-        m_items.push_back(Item{id, m_nextOrder++, {}, {}, false});
+        m_items.push_back(Item{id, {}, {}, false});
         m_slotOf.emplace(id.stub(), slot);
         rebuild.insert(slot);
     } else if (AcDbBlockReference::cast(db.peek(owner))) {
@@ -247,10 +246,20 @@ void Scene::itemsIn(const Box& region, std::vector<const Item*>& out) const
 {
     std::vector<SpatialIndex::Item> found;
     m_index.query(region, found);
-    std::sort(found.begin(), found.end(), [&](Slot a, Slot b) { return m_items[a].order < m_items[b].order; });
     out.reserve(out.size() + found.size());
+    // Slots are in drawing order: many found are put in order by marking them, a few by sorting.
+    if (found.size() < MARKED_FROM || found.size() < m_items.size() / 64) {
+        std::sort(found.begin(), found.end());
+        for (Slot slot : found)
+            out.push_back(&m_items[slot]);
+        return;
+    }
+    std::vector<std::uint64_t> marked((m_items.size() + 63) / 64);
     for (Slot slot : found)
-        out.push_back(&m_items[slot]);
+        marked[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    for (std::size_t word = 0; word < marked.size(); ++word)
+        for (std::uint64_t bits = marked[word]; bits; bits &= bits - 1)
+            out.push_back(&m_items[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
 }
 
 const Scene::Item* Scene::find(AcDbObjectId id) const

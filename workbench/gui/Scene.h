@@ -37,8 +37,7 @@ public:
     ~Scene();
 
     struct Item {
-        AcDbObjectId id;
-        std::uint64_t order = 0;  // drawing order: the order of the space, new entities last
+        AcDbObjectId id;  // items are in drawing order: the order of the space, new entities last
         EntityGraphics graphics;
         std::vector<AcDbObjectId> blocks;
         bool live = false;        // false once erased
@@ -77,6 +76,8 @@ private:
     // A large space is built on this many threads at most, each taking this many entities at a time.
     static constexpr unsigned MAX_WORKERS = 8;
     static constexpr std::size_t SLOTS_PER_TASK = 1024;
+    // From this many items found in a region on, they are put in drawing order by marking them.
+    static constexpr std::size_t MARKED_FROM = 4096;
 
     // The graphics of every item, on several threads for a large space.
     void buildAll(const db::DatabaseImpl& db);
@@ -98,7 +99,6 @@ private:
     std::unordered_map<const AcDbStub*, Slot> m_slotOf;
     std::unordered_map<const AcDbStub*, std::unordered_set<Slot>> m_showing;  // block → items
     SpatialIndex m_index;
-    std::uint64_t m_nextOrder = 0;
 };
 
 }  // namespace wb::gui

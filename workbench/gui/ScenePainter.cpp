@@ -42,7 +42,7 @@ void ScenePainter::paintArea(QPainter& painter, const QRect& area, const Drawing
         paintSheet(painter, area, *sheet, colors);
     else
         painter.fillRect(area, colors.background);
-    m_penStyle.reset();
+    forgetPen();
     // A pixel's margin, so lines on the border of the area are drawn whole.
     const Box region = m_mapping.rectToWorld(QRectF(area).adjusted(-1.0, -1.0, 1.0, 1.0));
     std::vector<const Scene::Item*> items;
@@ -53,14 +53,14 @@ void ScenePainter::paintArea(QPainter& painter, const QRect& area, const Drawing
         if (item->graphics.byExtents) {
             painter.setPen(dim);
             painter.setBrush(colors.byExtents);
-            m_penStyle.reset();
+            forgetPen();
             paintGraphics(painter, item->graphics);
         } else {
             paintStyled(painter, item->graphics, colors);
         }
     }
     painter.restore();
-    m_penStyle.reset();
+    forgetPen();
 }
 
 void ScenePainter::paintStyled(QPainter& painter, const EntityGraphics& g, const DrawingColors& colors)
@@ -125,7 +125,13 @@ void ScenePainter::paintView(QPainter& painter, const ViewGraphic& view, const D
     painter.setClipPath(clip, Qt::IntersectClip);
     paintStyled(painter, view.inside, colors);
     painter.restore();
+    forgetPen();
+}
+
+void ScenePainter::forgetPen()
+{
     m_penStyle.reset();
+    m_brushCleared = false;
 }
 
 void ScenePainter::useStyle(QPainter& painter, const render::DrawStyle& style, const DrawingColors& colors)
@@ -134,6 +140,11 @@ void ScenePainter::useStyle(QPainter& painter, const render::DrawStyle& style, c
     if (m_penStyle && *m_penStyle == style && m_penInk == colors.ink && m_penLineweightScale == colors.lineweightScale) {
         m_dashes = m_penDashes;
         return;
+    }
+    // Only SOLIDs and TRACEs fill: the brush stays empty, set to their colour for them alone.
+    if (!m_brushCleared) {
+        painter.setBrush(Qt::NoBrush);
+        m_brushCleared = true;
     }
     const QColor colour = render::colourOf(style.colour, colors.ink);
     QPen pen(colour, 0.0);
@@ -147,7 +158,7 @@ void ScenePainter::useStyle(QPainter& painter, const render::DrawStyle& style, c
         }
     }
     painter.setPen(pen);
-    painter.setBrush(colour);
+    m_fill = colour;
     m_dashes.clear();
     const double toPixels = style.pattern ? style.patternScale * m_mapping.scale : 0.0;
     if (style.pattern && style.pattern->length * toPixels >= CONTINUOUS_BELOW_PIXELS)
@@ -210,7 +221,13 @@ void ScenePainter::paintPolyline(QPainter& painter, const PolylineGraphic& line)
             area.addPolygon(m_buffer);
             painter.fillPath(area, m_background);
         }
+    } else if (line.filled && m_brushCleared) {
+        painter.setBrush(m_fill);
+        painter.drawPolygon(m_buffer);
+        painter.setBrush(Qt::NoBrush);
     } else if (line.filled) {
+        painter.drawPolygon(m_buffer);
+    } else if (line.closed && m_dashes.empty() && m_brushCleared) {
         painter.drawPolygon(m_buffer);
     } else if (line.closed && m_dashes.empty()) {
         const QBrush brush = painter.brush();

@@ -56,6 +56,8 @@ private:
     // Model space seen through a viewport, inside its outline.
     void paintView(QPainter& painter, const ViewGraphic& view, const DrawingColors& colors);
     void useStyle(QPainter& painter, const render::DrawStyle& style, const DrawingColors& colors);
+    // After something else set the painter's pen or brush.
+    void forgetPen();
     void paintPolyline(QPainter& painter, const PolylineGraphic& line);
     void paintArc(QPainter& painter, const ArcGraphic& arc);
     void paintText(QPainter& painter, const TextGraphic& text);
@@ -76,6 +78,8 @@ private:
     QColor m_penInk;
     double m_penLineweightScale = 0.0;
     std::vector<double> m_penDashes;
+    bool m_brushCleared = false;  // styles in use: the brush is empty, SOLIDs fill with m_fill
+    QColor m_fill;
     render::DashedLine m_dashed;
     std::vector<QLineF> m_hatchLines;
 };
