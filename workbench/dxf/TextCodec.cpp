@@ -42,13 +42,28 @@ void appendEscape(std::string& out, unsigned unit) {
     out += buf;
 }
 
+// The code pages whose every byte is one character on its own: the Windows and DOS ones but for
+// the Hebrew and Vietnamese pages (iconv joins their letters with the marks after them), the
+// ISO 8859 ones and Mac Roman. Double-byte pages (932, 936, 949, 950, Johab) are not.
+bool decodesBytewise(std::string_view charset) {
+    if (charset == "CP1255" || charset == "CP1258") return false;
+    return charset.starts_with("CP12") || charset.starts_with("CP8") || charset == "CP437" ||
+           charset.starts_with("ISO-8859-") || charset == "MACINTOSH";
+}
+
 }  // namespace
 
 TextCodec::TextCodec(std::string charset)
     : charset_(std::move(charset)),
       utf8_(charset_ == kUtf8),
       decoder_(utf8_ ? Iconv() : Iconv(charset_, kUtf8)),
-      encoder_(utf8_ ? Iconv() : Iconv(kUtf8, charset_)) {}
+      encoder_(utf8_ ? Iconv() : Iconv(kUtf8, charset_)) {
+    if (!decoder_.valid() || !decodesBytewise(charset_)) return;
+    auto table = std::make_shared<std::array<std::string, 128>>();
+    for (int b = 0x80; b <= 0xFF; ++b)
+        (*table)[b - 0x80] = decoder_.convertLossy(std::string(1, static_cast<char>(b)), kReplacementUtf8);
+    highBytes_ = std::move(table);
+}
 
 TextCodec TextCodec::forDocument(const Document& doc) {
     return TextCodec(charsetOfDrawing(doc.version(), doc.codepage()));
@@ -59,7 +74,15 @@ std::string TextCodec::toUtf8(std::string_view stored) const {
     bool ascii = true;
     for (char c : stored) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return std::string(stored);
-    return decoder_.convertLossy(stored, kReplacementUtf8);
+    if (!highBytes_) return decoder_.convertLossy(stored, kReplacementUtf8);
+    std::string out;
+    out.reserve(stored.size() * 2);
+    for (char c : stored) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) out += c;
+        else out += (*highBytes_)[byte - 0x80];
+    }
+    return out;
 }
 
 std::string TextCodec::resolveEscapes(std::string_view s) const {

@@ -2,6 +2,8 @@
 // Between a drawing's stored text and UTF-8. Decoding resolves the drawing's character set,
 // the \U+XXXX and \M+NXXXX escapes and caret-written control characters; encoding writes what
 // the character set cannot hold as \U+XXXX, never as '?'.
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,9 @@ private:
     bool utf8_;
     Iconv decoder_;
     Iconv encoder_;
+    // For a single-byte character set, each byte from 0x80 up in UTF-8 (or the replacement
+    // character where the set has none): a string then decodes without a call to iconv.
+    std::shared_ptr<const std::array<std::string, 128>> highBytes_;
 };
 
 }  // namespace wb::dxf

@@ -1,7 +1,10 @@
 // Text between the drawing's bytes and UTF-8: code pages, escapes, and nothing lost on the way back.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "workbench/dxf/Codepage.h"
+#include "workbench/dxf/Iconv.h"
 #include "workbench/dxf/MTextChunks.h"
 #include "workbench/dxf/TextCodec.h"
 
@@ -32,6 +35,33 @@ TEST(DxfTextCodec, DecodesCodepageAndEscapes) {
     TextCodec utf8("UTF-8");
     EXPECT_EQ(utf8.decode("Привет \\U+2205"), "Привет ∅");
     EXPECT_EQ(utf8.decode("bad\xFF"), "bad\xEF\xBF\xBD");
+}
+
+// Any bytes decode as iconv decodes them, every code page a drawing may name, the double-byte
+// and the combining ones included; bytes a page lacks become the replacement character. ASCII
+// stays ASCII in every page: DOS 864's '%' is the percent of %%d, not the Arabic percent sign.
+TEST(DxfTextCodec, DecodesAnyBytesAsIconvDoes) {
+    EXPECT_EQ(TextCodec("CP864").decode("%%d 5% \xC9"),
+              "%%d 5% " + Iconv("CP864", "UTF-8").convertLossy("\xC9", "\xEF\xBF\xBD"));
+    std::mt19937 random(1251);
+    for (const char* charset : {"CP1250", "CP1251", "CP1252", "CP1253", "CP1254", "CP1255", "CP1256", "CP1257",
+                                "CP1258", "CP874", "CP437", "CP850", "CP852", "CP855", "CP857", "CP860", "CP861",
+                                "CP863", "CP865", "CP866", "CP869", "CP932", "CP936", "CP949", "CP950",
+                                "JOHAB", "BIG5", "GB2312", "MACINTOSH", "ISO-8859-1", "ISO-8859-5", "ISO-8859-7"}) {
+        SCOPED_TRACE(charset);
+        TextCodec codec(charset);
+        Iconv iconv(charset, "UTF-8");
+        ASSERT_TRUE(iconv.valid());
+        for (int n = 0; n < 300; ++n) {
+            std::string bytes;
+            for (std::size_t length = random() % 12; bytes.size() < length;) {
+                char c = static_cast<char>(0x20 + random() % 0xE0);
+                if (c != '\\' && c != '^') bytes += c;  // no escapes: those are the codec's own
+            }
+            bytes += static_cast<char>(0x80 + random() % 0x80);
+            EXPECT_EQ(codec.decode(bytes), iconv.convertLossy(bytes, "\xEF\xBF\xBD"));
+        }
+    }
 }
 
 TEST(DxfTextCodec, EncodesWhatTheCodepageCannotHoldAsEscapes) {
