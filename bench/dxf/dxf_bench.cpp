@@ -188,8 +188,8 @@ void wholeProcesses() {
     fs::remove(script);
 
     std::printf("\nwhole processes, open + save unchanged, medians of %d:\n", kRuns);
-    std::printf("%-12s %8s %10s %12s %10s %9s %9s %12s %12s\n", "entities", "MB", "zendry", "dxflib read", "ezdxf",
-                "x dxflib", "x ezdxf", "zendry peak", "ezdxf peak");
+    std::printf("%-12s %8s %10s %12s %10s %9s %9s %12s %12s %12s\n", "entities", "MB", "zendry", "dxflib read", "ezdxf",
+                "x dxflib", "x ezdxf", "zendry peak", "dxflib peak", "ezdxf peak");
     for (const auto& [entities, f] : at) {
         auto ms = [](const bench::ProcessRun& r) { return r.ok ? std::to_string(static_cast<int>(r.seconds * 1e3)) + "ms" : std::string("n/a"); };
         auto ratio = [&](const bench::ProcessRun& peer) {
@@ -204,9 +204,9 @@ void wholeProcesses() {
             std::snprintf(buf, sizeof buf, "%.2fx", r.peakBytes / static_cast<double>(f.bytes));
             return std::string(buf);
         };
-        std::printf("%-12d %8.1f %10s %12s %10s %9s %9s %12s %12s\n", entities, f.bytes / 1e6, ms(f.ours).c_str(),
+        std::printf("%-12d %8.1f %10s %12s %10s %9s %9s %12s %12s %12s\n", entities, f.bytes / 1e6, ms(f.ours).c_str(),
                     ms(f.dxflib).c_str(), ms(f.ezdxf).c_str(), ratio(f.dxflib).c_str(), ratio(f.ezdxf).c_str(),
-                    peak(f.ours).c_str(), peak(f.ezdxf).c_str());
+                    peak(f.ours).c_str(), peak(f.dxflib).c_str(), peak(f.ezdxf).c_str());
     }
     if (at[200000].ours.ok && at[2000000].ours.ok)
         std::printf("2,000,000 entities take %.1fx the time of 200,000\n",

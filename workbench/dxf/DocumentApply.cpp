@@ -1,5 +1,6 @@
 #include "workbench/dxf/DocumentApply.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "workbench/dxf/AsciiTokenizer.h"
@@ -80,12 +81,20 @@ Result<Document> applyEdit(const DocumentEdit& edit, std::string fileName) {
         regions.push_back(Region{begin, stop, first, end, {s}});
     }
 
+    // The result goes into a private copy of its own, a few megabytes at a time, letting go of
+    // the pages of the original behind it: neither drawing is ever wholly in memory.
     std::string_view original = doc.bytes();
-    std::string bytes;
+    DocumentBytesWriter bytes;
+    bool kept = true;
+    ReleaseBehind copied(doc.storage());
+    auto append = [&](std::string_view stretch) {
+        constexpr std::size_t kStretch = std::size_t(4) << 20;
+        for (std::size_t at = 0; kept && at < stretch.size(); at += kStretch)
+            kept = bytes.append(stretch.substr(at, std::min(kStretch, stretch.size() - at)));
+    };
     TagTable tags;
     std::size_t extra = 0;
     for (const auto* s : *order) extra += s->bytes.size();
-    bytes.reserve(original.size() + extra);
     tags.reserve(n + 1 + extra / 8);
     TagIndex nextOld = 0;
     std::size_t copiedTo = 0;
@@ -93,7 +102,12 @@ Result<Document> applyEdit(const DocumentEdit& edit, std::string fileName) {
     auto copyOld = [&](TagIndex until, std::size_t untilByte) {
         // Unsigned arithmetic wraps, so one addition moves a tag forward or back.
         const std::size_t shift = bytes.size() - copiedTo;
-        bytes.append(original.substr(copiedTo, untilByte - copiedTo));
+        constexpr std::size_t kStretch = std::size_t(4) << 20;
+        for (std::size_t at = copiedTo; kept && at < untilByte; at += kStretch) {
+            const std::size_t end = std::min(untilByte, at + kStretch);
+            kept = bytes.append(original.substr(at, end - at));
+            copied.reached(end);
+        }
         for (TagIndex i = nextOld; i < until; ++i) tags.push(oldIndex.start(i) + shift, oldIndex.code(i));
         nextOld = until;
         copiedTo = untilByte;
@@ -110,21 +124,26 @@ Result<Document> applyEdit(const DocumentEdit& edit, std::string fileName) {
         stretch.append(original.substr(pos, r.end - pos));
         if (auto fresh = tokenizeStretch(stretch, doc.format(), fileName, bytes.size(), tags); !fresh)
             return fresh.error();
-        bytes += stretch;
+        append(stretch);
         nextOld = r.endTag;
         copiedTo = r.end;
     }
     copyOld(static_cast<TagIndex>(n), original.size());
+    doc.releaseResident();
+    auto result = kept ? bytes.finish() : std::nullopt;
+    if (!result) return errorInFile(fileName, "there is neither disk nor memory to hold the changed drawing");
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
         return errorInFile(fileName, "the drawing would be larger than 4 GiB");
     // The end of 0/EOF: the trailing data after it is the same, so it ends as far from the end.
     tags.push(bytes.size() - doc.trailing().size(), -1);
 
-    TagView view(bytes, doc.format(), tags);
-    auto structure = indexStructure(view, doc.format(), fileName);
+    TagView view(result->view(), doc.format(), tags);
+    ReleaseBehind indexed(*result);
+    auto structure = indexStructure(view, doc.format(), fileName, &indexed);
     if (!structure) return structure.error();
-    return Document(std::move(fileName), std::move(bytes), doc.format(), std::move(tags), std::move(structure).value(),
-                    FileStamp{});
+    result->release(0, result->view().size());
+    return Document(std::move(fileName), std::move(*result), doc.format(), std::move(tags),
+                    std::move(structure).value(), FileStamp{});
 }
 
 }  // namespace wb::dxf

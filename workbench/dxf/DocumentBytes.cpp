@@ -6,8 +6,8 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <variant>
 #include <vector>
@@ -76,6 +76,23 @@ bool copyInto(int to, int from, std::size_t size) {
     return true;
 }
 
+// An unnamed file in the first local temporary folder that `fill` manages to fill, or -1.
+template <typename Fill>
+int filledPrivateFile(Fill fill) {
+    std::vector<const char*> folders;
+    if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp) folders.push_back(tmp);
+    folders.push_back("/var/tmp");
+    folders.push_back("/tmp");
+    for (const char* folder : folders) {
+        if (!onLocalDisk(folder)) continue;
+        int fd = unnamedFileIn(folder);
+        if (fd < 0) continue;
+        if (fill(fd)) return fd;
+        ::close(fd);  // a full disk, most likely: try the next folder
+    }
+    return -1;
+}
+
 }  // namespace
 
 struct DocumentBytes::Storage {
@@ -90,29 +107,22 @@ DocumentBytes::DocumentBytes(std::string bytes) {
     storage_ = std::move(storage);
 }
 
+std::optional<DocumentBytes> DocumentBytes::mapped(int fd, std::size_t size) {
+    void* address = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+    if (address == MAP_FAILED) return std::nullopt;
+    DocumentBytes bytes;
+    bytes.view_ = std::string_view(static_cast<const char*>(address), size);
+    bytes.storage_ = std::make_shared<Storage>(std::in_place_type<Mapping>, address, size);
+    return bytes;
+}
+
 std::optional<DocumentBytes> DocumentBytes::privateCopyOf(int fd, std::size_t size) {
     if (size == 0) return std::nullopt;
-    std::vector<const char*> folders;
-    if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp) folders.push_back(tmp);
-    folders.push_back("/var/tmp");
-    folders.push_back("/tmp");
-    for (const char* folder : folders) {
-        if (!onLocalDisk(folder)) continue;
-        int copy = unnamedFileIn(folder);
-        if (copy < 0) continue;
-        if (!copyInto(copy, fd, size)) {
-            ::close(copy);  // a full disk, most likely: try the next folder
-            continue;
-        }
-        void* address = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, copy, 0);
-        ::close(copy);  // the mapping keeps the unnamed file until it goes
-        if (address == MAP_FAILED) return std::nullopt;
-        DocumentBytes bytes;
-        bytes.view_ = std::string_view(static_cast<const char*>(address), size);
-        bytes.storage_ = std::make_shared<Storage>(std::in_place_type<Mapping>, address, size);
-        return bytes;
-    }
-    return std::nullopt;
+    int copy = filledPrivateFile([&](int to) { return copyInto(to, fd, size); });
+    if (copy < 0) return std::nullopt;
+    auto bytes = mapped(copy, size);
+    ::close(copy);
+    return bytes;
 }
 
 bool DocumentBytes::isPrivateCopy() const {
@@ -133,6 +143,42 @@ void DocumentBytes::release(std::size_t begin, std::size_t end) const {
     std::size_t last = end == view_.size() ? end : end / page * page;
     if (last <= first) return;
     ::madvise(const_cast<char*>(view_.data()) + first, last - first, MADV_DONTNEED);
+}
+
+DocumentBytesWriter::DocumentBytesWriter() : fd_(filledPrivateFile([](int) { return true; })) {}
+
+DocumentBytesWriter::~DocumentBytesWriter() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool DocumentBytesWriter::append(std::string_view bytes) {
+    if (fd_ >= 0 && !writeAll(fd_, bytes.data(), bytes.size()) && !toMemory()) return false;
+    if (fd_ < 0) memory_.append(bytes);
+    size_ += bytes.size();
+    return true;
+}
+
+// The disk filled up (or failed): what it holds so far moves into memory.
+bool DocumentBytesWriter::toMemory() {
+    memory_.resize(size_);
+    std::size_t done = 0;
+    while (done < size_) {
+        ssize_t n = ::pread(fd_, memory_.data() + done, size_ - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd_);
+    fd_ = -1;
+    return true;
+}
+
+std::optional<DocumentBytes> DocumentBytesWriter::finish() {
+    if (fd_ >= 0 && size_ > 0) {
+        if (auto bytes = DocumentBytes::mapped(fd_, size_)) return bytes;
+        if (!toMemory()) return std::nullopt;
+    }
+    return DocumentBytes(std::move(memory_));
 }
 
 }  // namespace wb::dxf

@@ -30,9 +30,35 @@ public:
     static std::size_t pageSize();
 
 private:
+    friend class DocumentBytesWriter;
+    // The bytes of an unnamed file; the mapping keeps the file once fd is closed.
+    static std::optional<DocumentBytes> mapped(int fd, std::size_t size);
     struct Storage;
     std::shared_ptr<const Storage> storage_;
     std::string_view view_;
+};
+
+// The bytes of a drawing made one stretch after the other (the result of changes): into a new
+// private copy, or into memory where no local folder can hold one (also when a disk fills up on
+// the way).
+class DocumentBytesWriter {
+public:
+    DocumentBytesWriter();
+    ~DocumentBytesWriter();
+    DocumentBytesWriter(const DocumentBytesWriter&) = delete;
+    DocumentBytesWriter& operator=(const DocumentBytesWriter&) = delete;
+
+    // False when the bytes could be kept neither on disk nor in memory.
+    bool append(std::string_view bytes);
+    std::size_t size() const { return size_; }
+    // The bytes written; the writer is spent.
+    std::optional<DocumentBytes> finish();
+
+private:
+    bool toMemory();
+    int fd_ = -1;
+    std::string memory_;
+    std::size_t size_ = 0;
 };
 
 // Lets go of what a pass from the start towards the end of the bytes has read, a few megabytes
