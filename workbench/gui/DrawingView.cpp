@@ -7,7 +7,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "workbench/gui/DrawingOutput.h"
 #include "workbench/gui/Scene.h"
@@ -20,6 +23,11 @@ constexpr double ARROW_PAN = 0.125;
 // Lines may spill this far beyond the box of their points (pen width, antialiased text).
 constexpr int SPILL_PIXELS = 2;
 constexpr int UCS_ICON_PIXELS = 36;
+// A large area of a large scene is drawn by up to this many threads, in bands of at least this
+// many rows.
+constexpr int MAX_BANDS = 8;
+constexpr int MIN_BAND_PIXELS = 64;
+constexpr std::size_t BANDS_FROM_ENTITIES = 20000;
 
 // Areas that overlap are drawn as the one rectangle around them when that is no larger than the
 // two apart: a text's old and new boxes mostly cover each other, and what lies under both would
@@ -190,13 +198,37 @@ double DrawingView::pickAperture() const { return m_pickBox / scale(); }
 
 void DrawingView::drawImageArea(const QRect& area)
 {
-    QPainter painter(&m_image);
-    painter.setTransform(QTransform());
-    if (!m_scene) {
-        painter.fillRect(area, m_colors.background);
+    const int bands = std::min({static_cast<int>(std::thread::hardware_concurrency()), MAX_BANDS,
+                                area.height() / MIN_BAND_PIXELS});
+    if (!m_scene || bands < 2 || m_scene->liveCount() < BANDS_FROM_ENTITIES) {
+        QPainter painter(&m_image);
+        painter.setTransform(QTransform());
+        if (m_scene)
+            ScenePainter(*m_imageMapping, *m_scene).paintArea(painter, area, m_colors);
+        else
+            painter.fillRect(area, m_colors.background);
         return;
     }
-    ScenePainter(*m_imageMapping, *m_scene).paintArea(painter, area, m_colors);
+    // A large area of many entities is drawn in bands side by side, each by a thread into its
+    // rows of the image; the texts' glyphs are laid out first, here.
+    ScenePainter(*m_imageMapping, *m_scene).layOutTextsIn(area);
+    uchar* const rows = m_image.bits();
+    const qsizetype perRow = m_image.bytesPerLine();
+    const auto paintBand = [&](int band) {
+        const int top = area.top() + area.height() * band / bands;
+        const int bottom = area.top() + area.height() * (band + 1) / bands;
+        QImage part(rows + top * perRow, m_image.width(), bottom - top, perRow, m_image.format());
+        QPainter painter(&part);
+        painter.setTransform(QTransform::fromTranslate(0, -top));
+        ScenePainter(*m_imageMapping, *m_scene).paintArea(painter, QRect(area.left(), top, area.width(), bottom - top),
+                                                          m_colors);
+    };
+    std::vector<std::thread> threads;
+    for (int band = 1; band < bands; ++band)
+        threads.emplace_back(paintBand, band);
+    paintBand(0);
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 void DrawingView::bringImageUpToDate()

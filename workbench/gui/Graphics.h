@@ -45,6 +45,7 @@ struct TextGraphic {
     Affine2 toWorld;          // the entity's block → the world
     std::array<Vec2, 4> corners;  // bottom-left, bottom-right, top-right, top-left of the text's box
     mutable std::shared_ptr<const render::TextLayout> layout;  // in world coordinates
+    mutable bool laidOut = false;  // layout is what laying it out gave (null: nothing to draw)
 
     double height() const { return geom::length(corners[3] - corners[0]); }
 };

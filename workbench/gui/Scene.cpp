@@ -228,12 +228,13 @@ bool Scene::lineweightsShown() const { return m_styles && m_styles->lineweightsS
 
 const render::TextLayout* Scene::layoutOf(const TextGraphic& text) const
 {
-    if (text.layout)
+    if (text.laidOut)
         return text.layout.get();
     const auto* entity = m_drawing ? AcDbEntity::cast(wb::db::impl(*m_drawing).peek(text.entity)) : nullptr;
     if (!entity || !m_text)
         return nullptr;
     std::optional<render::TextLayout> layout = render::layoutEntityText(*entity, *m_text, text.showsValue);
+    text.laidOut = true;
     if (!layout)
         return nullptr;
     const Affine2& m = text.toWorld;

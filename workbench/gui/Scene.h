@@ -52,7 +52,8 @@ public:
     // Returns the world boxes to repaint: where the changed graphics were and where they are now.
     std::vector<Box> update(const AcDbDatabase& drawing, const std::vector<AcDbObjectId>& changed);
 
-    // The glyphs of a text, laid out the first time they are asked for and kept with the text.
+    // The glyphs of a text, laid out the first time they are asked for and kept with the text
+    // (then only read, also by several threads at once).
     const render::TextLayout* layoutOf(const TextGraphic& text) const;
 
     // The live items whose boxes meet `region`, in drawing order.

@@ -63,6 +63,24 @@ void ScenePainter::paintArea(QPainter& painter, const QRect& area, const Drawing
     forgetPen();
 }
 
+void ScenePainter::layOutTextsIn(const QRect& area)
+{
+    const Box region = m_mapping.rectToWorld(QRectF(area).adjusted(-1.0, -1.0, 1.0, 1.0));
+    std::vector<const Scene::Item*> items;
+    m_scene.itemsIn(region, items);
+    for (const Scene::Item* item : items)
+        layOutTexts(item->graphics);
+}
+
+void ScenePainter::layOutTexts(const EntityGraphics& g)
+{
+    for (const TextGraphic& text : g.texts)
+        if (!greeked(text))
+            m_scene.layoutOf(text);
+    for (const auto& view : g.views)
+        layOutTexts(view->inside);
+}
+
 void ScenePainter::paintStyled(QPainter& painter, const EntityGraphics& g, const DrawingColors& colors)
 {
     m_background = colors.background;
@@ -339,7 +357,7 @@ void ScenePainter::paintHatch(QPainter& painter, const HatchGraphic& hatch)
 
 void ScenePainter::paintText(QPainter& painter, const TextGraphic& text)
 {
-    if (text.height() * m_mapping.scale < GREEKED_BELOW_PIXELS) {
+    if (greeked(text)) {
         const Vec2 from = (text.corners[0] + text.corners[3]) * 0.5, to = (text.corners[1] + text.corners[2]) * 0.5;
         painter.drawLine(m_mapping.toScreen(from), m_mapping.toScreen(to));
         return;

@@ -41,6 +41,9 @@ public:
 
     // Clears `area` (screen pixels) and draws the part of the scene that falls into it.
     void paintArea(QPainter& painter, const QRect& area, const DrawingColors& colors);
+    // Lays out the glyphs of every text painting `area` would lay out: then parts of it may be
+    // painted by several threads at once, each with a painter of its own.
+    void layOutTextsIn(const QRect& area);
     // One entity's graphics in the painter's current pen (highlighting, rubber-band copies).
     void paintGraphics(QPainter& painter, const EntityGraphics& graphics);
     // One entity's graphics in their own styles.
@@ -61,6 +64,8 @@ private:
     void paintPolyline(QPainter& painter, const PolylineGraphic& line);
     void paintArc(QPainter& painter, const ArcGraphic& arc);
     void paintText(QPainter& painter, const TextGraphic& text);
+    bool greeked(const TextGraphic& text) const { return text.height() * m_mapping.scale < GREEKED_BELOW_PIXELS; }
+    void layOutTexts(const EntityGraphics& graphics);
     void paintHatch(QPainter& painter, const HatchGraphic& hatch);
     // The hatch's area as a path on the screen, islands open.
     QPainterPath hatchArea(const HatchGraphic& hatch) const;

@@ -14,7 +14,7 @@ void addTextBox(EntityGraphics& out, AcDbObjectId id, const AcDbEntity& entity, 
     const std::optional<render::Quad> box = render::entityTextBox(entity, context, showsValue);
     if (!box)
         return;
-    TextGraphic text{id, showsValue, toWorld, {}, {}};
+    TextGraphic text{id, showsValue, toWorld, {}, {}, false};
     for (std::size_t i = 0; i < 4; ++i)
         text.corners[i] = toWorld.apply(asVec(box->corners[i]));
     out.shapes.push_back(geom::outline({text.corners.begin(), text.corners.end()}, true));

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPaintEvent>
 #include <cmath>
 #include <random>
@@ -13,6 +14,7 @@
 #include "graphics_fixture.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/db/Entities.h"
+#include "workbench/gui/DrawingOutput.h"
 #include "workbench/gui/DrawingView.h"
 #include "workbench/gui/Scene.h"
 
@@ -162,6 +164,50 @@ TEST_F(DrawingViewTest, OrthoBringsTheCursorPointOntoAnAxisThroughTheBase)
     v->setOrtho(true);
     EXPECT_NEAR(v->pointAt(nearlyLevel).y, 200.0, 1e-9);
     EXPECT_NEAR(v->pointAt(nearlyLevel).x, 260.0, 1e-6);
+}
+
+// A large view of many entities is drawn in bands by several threads: it shows what one painter
+// drawing the whole view shows, but for the steps of lines the bands' borders cut (as the strips
+// of a pan cut them).
+TEST_F(GraphicsFixture, AViewOfManyEntitiesDrawnInBandsEqualsOneDrawnWhole)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> at(0.0, 400.0), size(0.5, 60.0);
+    for (int i = 0; i < 24000; ++i) {
+        const double x = at(random), y = at(random);
+        addLine(modelSpace(), {x, y, 0}, {x + size(random), y + size(random), 0});
+        if (i % 400 == 0)
+            addText(modelSpace(), {x, y, 0}, "Текст " + std::to_string(i), 9.0);
+    }
+    wb::db::impl(drawing()).takeModified();
+    Scene scene;
+    scene.rebuild(drawing(), modelSpace());
+    DrawingView view;
+    view.resize(640, 480);
+    view.setScene(&scene);
+    const wb::gui::DrawingColors colors = wb::gui::colorsOn(Qt::white);
+    view.setColors(colors);
+    view.setView({200, 200}, 300.0);
+    const QImage banded = view.snapshot().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    QImage whole(view.mapping().size, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&whole);
+        wb::gui::ScenePainter(view.mapping(), scene).paintArea(painter, whole.rect(), colors);
+    }
+    ASSERT_EQ(banded.size(), whole.size());
+    // The UCS icon in the corner is the view's own.
+    const QRect icon(0, whole.height() - 80, 80, 80);
+    int differing = 0, inked = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            if (icon.contains(x, y))
+                continue;
+            inked += whole.pixel(x, y) != colors.background.rgb();
+            differing += banded.pixel(x, y) != whole.pixel(x, y);
+        }
+    EXPECT_GT(inked, whole.width() * whole.height() / 4) << "the entities fill the view";
+    EXPECT_LE(differing, whole.width() * whole.height() / 1000) << "only the steps of lines cut by the bands";
 }
 
 }  // namespace
