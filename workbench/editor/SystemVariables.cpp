@@ -55,6 +55,17 @@ bool hasType(const VarValue& value, VarType type)
     return false;
 }
 
+bool isAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool sameAsciiIgnoringCase(const std::string& a, const std::string& b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 }  // namespace
 
 SystemVariables::SystemVariables(std::function<AcDbDatabase*()> drawing)
@@ -67,9 +78,16 @@ SystemVariables::SystemVariables(std::function<AcDbDatabase*()> drawing)
 
 const VariableDefinition* SystemVariables::find(std::string_view name) const
 {
-    for (const VariableDefinition& definition : m_definitions)
-        if (db::sameSymbolName(definition.name, std::string(name)))
+    // The window reads a few variables at every key typed: names in ASCII, as all of ours are,
+    // are compared without making strings of each definition's name.
+    const std::string wanted(name);
+    const bool asciiWanted = isAscii(wanted);
+    for (const VariableDefinition& definition : m_definitions) {
+        const bool same = asciiWanted && isAscii(definition.name) ? sameAsciiIgnoringCase(definition.name, wanted)
+                                                                  : db::sameSymbolName(definition.name, wanted);
+        if (same)
             return &definition;
+    }
     return nullptr;
 }
 

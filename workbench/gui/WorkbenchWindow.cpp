@@ -283,9 +283,10 @@ void WorkbenchWindow::refresh()
     showEditorView();
     m_view->setHighlighted(m_host.pickFirst().entities());
     const editor::SystemVariables& variables = m_host.variables();
-    m_view->setOrtho(variables.integer("ORTHOMODE") == 1);
+    const bool ortho = variables.integer("ORTHOMODE") == 1;
+    m_view->setOrtho(ortho);
     m_view->setPickBox(variables.integer("PICKBOX"), true);
-    m_status->setOrtho(variables.integer("ORTHOMODE") == 1);
+    m_status->setOrtho(ortho);
     m_status->setSnaps((variables.integer("OSMODE") & editor::snap::SUSPENDED) == 0);
     m_status->setModelSpace(variables.integer("TILEMODE") != 0);
     if (newDrawing || m_scene.space() != spaceBefore) {
