@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -152,6 +154,47 @@ TEST_F(Panel, RecordKeepsEqualSnapshots) {
   EXPECT_EQ(line, "a");
   Undo();
   EXPECT_EQ(line, "old");
+}
+
+// Each state is kept as what changed from the one before: edits anywhere in a long line,
+// equal states among them, walked back to the original and forward again, and back and forth
+// after a change made some steps back, each give the line exactly as it was recorded.
+TEST_F(Panel, EveryStepGivesTheLineExactlyAsItWasRecorded) {
+  std::mt19937 random(7);
+  const auto below = [&](std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(random() % n); };
+  std::vector<std::string> recorded;
+  std::string text(300, 'x');
+  for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 26);
+  const auto edit = [&] {
+    switch (random() % 5) {
+      case 0: text.insert(below(text.size() + 1), 1, static_cast<char>('A' + random() % 26)); break;
+      case 1: if (!text.empty()) text.erase(below(text.size()), 1 + below(3)); break;
+      case 2: if (!text.empty()) text.replace(below(text.size()), 2, "~~~"); break;
+      case 3: text.push_back('z'); break;
+      default: break;  // recorded again unchanged
+    }
+    Type(text);
+    recorded.push_back(text);
+  };
+  for (int i = 0; i < 200; ++i) edit();
+  for (std::size_t k = recorded.size() - 1; k-- > 0;) {
+    Undo();
+    ASSERT_EQ(line, recorded[k]) << "undo to " << k;
+  }
+  Undo();
+  EXPECT_EQ(line, original);
+  for (std::size_t k = 0; k < recorded.size(); ++k) {
+    Redo();
+    ASSERT_EQ(line, recorded[k]) << "redo to " << k;
+  }
+  for (int i = 0; i < 40; ++i) Undo();
+  edit();  // the newest snapshot again, the cursor forty steps back from it
+  for (int i = 0; i < 30; ++i) {
+    Undo();
+    Redo();
+    Redo();
+    ASSERT_EQ(line, recorded[recorded.size() - 1 - static_cast<std::size_t>(history.StepsBack())]) << "step " << i;
+  }
 }
 
 }  // namespace
