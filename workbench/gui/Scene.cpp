@@ -37,6 +37,7 @@ void Scene::rebuild(const AcDbDatabase& drawing, AcDbObjectId space, render::Fon
     m_hidden = std::make_unique<HiddenLayers>(db.layers());
     m_text = std::make_unique<render::DrawingContext>(drawing, fonts ? *fonts : render::FontLibrary::shared());
     m_styles = std::make_unique<render::DrawingStyles>(drawing);
+    std::vector<Item> previous = std::move(m_items);
     m_items.clear();
     m_slotOf.clear();
     m_showing.clear();
@@ -47,7 +48,7 @@ void Scene::rebuild(const AcDbDatabase& drawing, AcDbObjectId space, render::Fon
         m_items[slot].id = ids[slot];
         m_slotOf.emplace(ids[slot].stub(), slot);
     }
-    buildAll(db);
+    buildAll(db, previous);
     std::optional<Box> bounds;
     for (Slot slot = 0; slot < m_items.size(); ++slot) {
         const Item& item = m_items[slot];
@@ -82,11 +83,12 @@ void Scene::makeGraphics(const db::DatabaseImpl& db, Slot slot, const GraphicsSo
     item.blocks = std::move(built.blocks);
 }
 
-void Scene::buildAll(const db::DatabaseImpl& db)
+void Scene::buildAll(const db::DatabaseImpl& db, std::vector<Item>& previous)
 {
     const GraphicsSources own{*m_hidden, *m_text, m_styles.get()};
     const unsigned workers = std::min<std::size_t>(MAX_WORKERS, std::max(1u, std::thread::hardware_concurrency()));
-    if (workers < 2 || m_items.size() < 2 * SLOTS_PER_TASK) {
+    if (workers < 2 || std::max(m_items.size(), previous.size()) < 2 * SLOTS_PER_TASK) {
+        previous.clear();
         for (Slot slot = 0; slot < m_items.size(); ++slot)
             makeGraphics(db, slot, own);
         return;
@@ -101,7 +103,7 @@ void Scene::buildAll(const db::DatabaseImpl& db)
     if (m_space != db.modelSpace())
         for (AcDbObjectId id : db.entitiesOf(db.modelSpace()))
             db.peek(id);
-    std::atomic<std::size_t> nextTask{0};
+    std::atomic<std::size_t> nextTask{0}, nextDiscarded{0};
     std::atomic<bool> failed{false};
     std::vector<std::vector<Slot>> deferred(workers);
     std::vector<std::exception_ptr> errors(workers);
@@ -110,6 +112,14 @@ void Scene::buildAll(const db::DatabaseImpl& db)
             const render::LoadedFontsOnly loadedOnly;
             const HiddenLayers hidden(db.layers());  // it remembers what it was asked
             const GraphicsSources sources{hidden, *m_text, m_styles.get()};
+            // The graphics built before go first, a task at a time on every thread.
+            for (;;) {
+                const std::size_t first = nextDiscarded.fetch_add(1) * SLOTS_PER_TASK;
+                if (first >= previous.size())
+                    break;
+                for (std::size_t i = first; i < std::min(previous.size(), first + SLOTS_PER_TASK); ++i)
+                    previous[i] = {};
+            }
             for (;;) {
                 const std::size_t first = nextTask.fetch_add(1) * SLOTS_PER_TASK;
                 if (first >= m_items.size() || failed)
@@ -134,6 +144,7 @@ void Scene::buildAll(const db::DatabaseImpl& db)
     work(0);
     for (std::thread& thread : threads)
         thread.join();
+    previous.clear();
     for (const std::exception_ptr& error : errors)
         if (error)
             std::rethrow_exception(error);
