@@ -1,5 +1,7 @@
 #include "workbench/render/TextExtents.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "workbench/db/DatabaseImpl.h"
@@ -8,13 +10,36 @@
 
 namespace wb::render {
 
+namespace {
+
+// Texts are measured many at a time, one drawing after another: the context of the last one is
+// kept (for each thread) while it is the same drawing, read from the same file, in the same code
+// page, with the same fonts.
+const DrawingContext& contextFor(const AcDbDatabase& database, FontLibrary& fonts)
+{
+    struct Kept {
+        std::unique_ptr<DrawingContext> context;
+        std::string path;
+    };
+    thread_local Kept kept;
+    const db::DatabaseImpl& db = db::impl(database);
+    const bool same = kept.context && &kept.context->database == &database && &kept.context->fonts == &fonts &&
+                      kept.path == db.path && kept.context->dwgCodepage == db.header().stringOr("DWGCODEPAGE", "ANSI_1252");
+    if (!same) {
+        kept.context = std::make_unique<DrawingContext>(database, fonts);
+        kept.path = db.path;
+    }
+    return *kept.context;
+}
+
+}  // namespace
+
 std::optional<Quad> textExtents(const AcDbEntity& entity, FontLibrary& fonts, bool definitionShowsValue)
 {
     const AcDbDatabase* database = entity.database();
     if (!database)
         return std::nullopt;
-    const DrawingContext context(*database, fonts);
-    return entityTextBox(entity, context, definitionShowsValue);
+    return entityTextBox(entity, contextFor(*database, fonts), definitionShowsValue);
 }
 
 void findStyleFonts(const AcDbDatabase& drawing, FontLibrary& fonts)
