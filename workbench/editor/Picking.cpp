@@ -1,12 +1,36 @@
 #include "workbench/editor/Picking.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+
 #include "host/dbents.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
 #include "workbench/editor/EntityWalker.h"
 #include "workbench/geom/Shape.h"
+#include "workbench/render/FontLoading.h"
 
 namespace wb::editor {
+namespace {
+
+// A space of this many entities is measured on up to this many threads, so many entities a task.
+constexpr std::size_t EXTENTS_THREADS_FROM = 4096;
+constexpr unsigned MAX_EXTENTS_THREADS = 8;
+constexpr std::size_t EXTENTS_TASK = 1024;
+
+void growByEntity(const db::DatabaseImpl& db, AcDbObjectId id, std::optional<Box>& box)
+{
+    EntityWalker(db).walkEntity(id, Affine2{}, false, 0,
+                                [&](const geom::Shape& shape, const Pick&) {
+                                    geom::grow(box, geom::extentsOf(shape));
+                                    return false;
+                                },
+                                false);
+}
+
+}  // namespace
 
 std::optional<Pick> pickAt(const db::DatabaseImpl& db, AcDbObjectId space, Vec2 world, double aperture)
 {
@@ -31,14 +55,63 @@ std::optional<Pick> pickAt(const db::DatabaseImpl& db, AcDbObjectId space, Vec2 
 
 std::optional<Box> extentsOf(const db::DatabaseImpl& db, AcDbObjectId space)
 {
-    const EntityWalker walker(db);
+    const std::vector<AcDbObjectId>& ids = db.entitiesOf(space);
+    const unsigned threads = std::min(MAX_EXTENTS_THREADS, std::max(1u, std::thread::hardware_concurrency()));
+    if (threads < 2 || ids.size() < EXTENTS_THREADS_FROM) {
+        std::optional<Box> box;
+        for (AcDbObjectId id : ids)
+            if (!db.isErased(id))
+                growByEntity(db, id, box);
+        return box;
+    }
+    // A large space is measured on several threads, each growing a box of its own; the boxes
+    // meet in the same one whatever the order. Entities still only records are read first, here,
+    // and a text whose font is not loaded yet is measured here afterwards.
+    for (AcDbObjectId id : ids)
+        db.peek(id);
+    std::vector<std::optional<Box>> boxes(threads);
+    std::vector<std::vector<AcDbObjectId>> left(threads);
+    std::vector<std::exception_ptr> errors(threads);
+    std::atomic<std::size_t> nextTask{0};
+    const auto work = [&](unsigned thread) {
+        try {
+            const render::LoadedFontsOnly loadedOnly;
+            for (;;) {
+                const std::size_t first = nextTask.fetch_add(1) * EXTENTS_TASK;
+                if (first >= ids.size())
+                    return;
+                for (std::size_t i = first; i < std::min(ids.size(), first + EXTENTS_TASK); ++i) {
+                    if (db.isErased(ids[i]))
+                        continue;
+                    try {
+                        std::optional<Box> own;
+                        growByEntity(db, ids[i], own);
+                        geom::grow(boxes[thread], own);
+                    } catch (const render::FontNotLoaded&) {
+                        left[thread].push_back(ids[i]);
+                    }
+                }
+            }
+        } catch (...) {
+            errors[thread] = std::current_exception();
+            nextTask = ids.size();
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned thread = 1; thread < threads; ++thread)
+        helpers.emplace_back(work, thread);
+    work(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
     std::optional<Box> box;
-    walker.walkBlock(space, Affine2{}, false, 0,
-                     [&](const geom::Shape& shape, const Pick&) {
-                         geom::grow(box, geom::extentsOf(shape));
-                         return false;
-                     },
-                     false);
+    for (unsigned thread = 0; thread < threads; ++thread) {
+        geom::grow(box, boxes[thread]);
+        for (AcDbObjectId id : left[thread])
+            growByEntity(db, id, box);
+    }
     return box;
 }
 

@@ -232,6 +232,41 @@ TEST_F(Picks, TextIsPickedInsideTheBoxItIsDrawnInAndNotPastItsEnd)
     }
 }
 
+// The extents of a large space are measured on several threads: the lines' ends and the box of
+// the text that reaches furthest, whoever measured them (a text in a TrueType family not loaded
+// yet is measured by the calling thread).
+TEST_F(Picks, ExtentsOfALargeSpaceAreThoseOfAllItsEntities)
+{
+    double minX = 1e9, minY = 1e9, maxY = -1e9;
+    for (int i = 0; i < 6000; ++i) {
+        const double x = (i * 37) % 1000, y = (i * 53) % 700 - 300.0;
+        if (i % 3 == 0) {
+            addLine(modelSpace(), {x, y, 0}, {x + 3.0, y - 2.0, 0});
+            minX = std::min(minX, x);
+            minY = std::min(minY, y - 2.0);
+            maxY = std::max(maxY, y);
+        } else if (i % 3 == 1) {
+            addText(modelSpace(), {x + 1.0, y - 1.5, 0}, "txt", 0.5);  // within the lines around it
+        } else {
+            addMText(modelSpace(), {x + 1.0, y - 1.0, 0}, "{\\fDejaVu Sans Mono|b0|i0;m}", 0.5);
+        }
+    }
+    const AcDbObjectId furthest = addText(modelSpace(), {990, 0, 0}, "Furthest", 20.0);
+    const wb::db::DatabaseImpl& db = wb::db::impl(drawing());
+    const std::optional<wb::render::Quad> text = wb::render::textExtents(*AcDbEntity::cast(db.peek(furthest)));
+    ASSERT_TRUE(text);
+    double maxX = 0.0;
+    for (const QPointF& corner : text->corners)
+        maxX = std::max(maxX, corner.x());
+
+    const auto box = wb::editor::extentsOf(db, modelSpace());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->min.x, minX);
+    EXPECT_EQ(box->min.y, minY);
+    EXPECT_EQ(box->max.x, maxX);
+    EXPECT_EQ(box->max.y, maxY);
+}
+
 }  // namespace
 
 TEST_F(Picks, EntitiesOnALayerTurnedOffCannotBePicked)
