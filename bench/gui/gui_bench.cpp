@@ -125,9 +125,15 @@ wb::gui::Scene& sceneOf(const Drawing& d)
 void firstPaint(benchmark::State& state, const Drawing* d)
 {
     for (auto _ : state) {
+        // Read afresh each time: the entities of a space are made from their records when the
+        // first view looks at them, and that is part of the first paint.
+        state.PauseTiming();
+        std::string error;
+        const std::unique_ptr<AcDbDatabase> drawing = wb::editor::loadDrawing(d->path, error);
+        state.ResumeTiming();
         const auto start = Clock::now();
         wb::gui::Scene scene;
-        scene.rebuild(*d->database, wb::db::impl(*d->database).modelSpace());
+        scene.rebuild(*drawing, wb::db::impl(*drawing).modelSpace());
         ShownView shown(scene, 1.0);
         const double ms = msSince(start);
         state.SetIterationTime(ms / 1000.0);
