@@ -79,7 +79,8 @@ std::optional<double> parseReal(std::string_view text) {
 bool realOverflows(std::string_view text) {
     text = withoutPlus(trimmed(text));
     // Without an exponent a number needs more than 300 digits to pass the largest double.
-    if (text.size() < 300 && text.find_first_of("eE") == std::string_view::npos) return false;
+    if (text.size() < 300 && std::none_of(text.begin(), text.end(), [](char c) { return c == 'e' || c == 'E'; }))
+        return false;
     double v = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), v).ec != std::errc::result_out_of_range) return false;
     // Out of range either way: the decimal order of the first significant digit tells which.
