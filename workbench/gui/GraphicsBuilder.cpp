@@ -21,6 +21,7 @@
 #include "workbench/render/DrawingStyles.h"
 #include "workbench/render/ImageFrames.h"
 #include "workbench/render/MLeaders.h"
+#include "workbench/render/TableBlocks.h"
 #include "workbench/render/Viewports.h"
 
 namespace wb::gui {
@@ -70,6 +71,16 @@ public:
             if (const std::optional<render::MLeader> leader = render::mleaderOf(m_db, *entity)) {
                 mleader(*leader, toWorld);
                 leaderContent(*leader, id, *entity, drawnOn, style, toWorld, depth);
+                return;
+            }
+        if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(entity); foreign && foreign->dxfType() == "ACAD_TABLE")
+            if (const std::optional<render::TableBlock> table = render::tableBlockOf(m_db, *entity)) {
+                // Its block is drawn as a reference to it would be, in the table's layer and style.
+                const Container* outer = m_container;
+                const Container inner{drawnOn, style};
+                m_container = &inner;
+                block(table->block, Affine2::translation(table->insertion).then(toWorld), depth + 1);
+                m_container = outer;
                 return;
             }
         if (const auto* foreign = dynamic_cast<const db::ForeignEntity*>(entity);

@@ -540,7 +540,8 @@ TEST(GoldenImage, Lineweights)
 
 // Drawings of the shared corpus, read by our DXF loader: justification marks, Cyrillic tables
 // in Windows-1251, the text cell of a drawing with TrueType styles, bold, italic, colour and
-// special characters, and multileaders' lines with their arrowheads and doglegs, and their text.
+// special characters, multileaders' lines with their arrowheads and doglegs, and their text, and
+// a table drawn from its block.
 struct CorpusDrawing {
     const char* file;
     const char* name;
@@ -565,7 +566,8 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusGoldenImage,
                          testing::Values(CorpusDrawing{"ezdxf/text_alignments.dxf", "text_alignments", std::nullopt},
                                          CorpusDrawing{"zcad/_spds.dxf", "spds", std::nullopt},
                                          CorpusDrawing{"qcad/entities.dxf", "entities_text", window(465, 880, 600, 1005)},
-                                         CorpusDrawing{"ezdxf/uncommon.dxf", "mleader", window(83, 53.5, 89, 58)}),
+                                         CorpusDrawing{"ezdxf/uncommon.dxf", "mleader", window(83, 53.5, 89, 58)},
+                                         CorpusDrawing{"ezdxf/acad_table_with_blk_ref.dxf", "table", std::nullopt}),
                          [](const testing::TestParamInfo<CorpusDrawing>& info) { return std::string(info.param.name); });
 
 }  // namespace
