@@ -97,12 +97,12 @@ void Scene::buildAll(const db::DatabaseImpl& db, std::vector<Item>& previous)
     // with their common characters are loaded here, and a text that needs more is built below.
     render::loadCommonGlyphs(*m_drawing, *m_text);
     // Entities still only their records in the file are read from them by whoever looks first,
-    // one thread at a time: those of the space, and of model space that its viewports show.
-    for (const Item& item : m_items)
-        db.peek(item.id);
+    // one thread at a time: those of model space that a layout's viewports show first, then those
+    // of the space by this thread, in order, while the others build what is read already.
     if (m_space != db.modelSpace())
         for (AcDbObjectId id : db.entitiesOf(db.modelSpace()))
             db.peek(id);
+    std::atomic<std::size_t> read{0};
     std::atomic<std::size_t> nextTask{0}, nextDiscarded{0};
     std::atomic<bool> failed{false};
     std::vector<std::vector<Slot>> deferred(workers);
@@ -125,6 +125,10 @@ void Scene::buildAll(const db::DatabaseImpl& db, std::vector<Item>& previous)
                 if (first >= m_items.size() || failed)
                     return;
                 const std::size_t last = std::min(m_items.size(), first + SLOTS_PER_TASK);
+                while (read.load(std::memory_order_acquire) < last && !failed)
+                    std::this_thread::yield();
+                if (failed)
+                    return;
                 for (std::size_t slot = first; slot < last; ++slot) {
                     try {
                         makeGraphics(db, static_cast<Slot>(slot), sources);
@@ -141,7 +145,19 @@ void Scene::buildAll(const db::DatabaseImpl& db, std::vector<Item>& previous)
     std::vector<std::thread> threads;
     for (unsigned worker = 1; worker < workers; ++worker)
         threads.emplace_back(work, worker);
-    work(0);
+    try {
+        for (std::size_t first = 0; first < m_items.size(); first += SLOTS_PER_TASK) {
+            const std::size_t last = std::min(m_items.size(), first + SLOTS_PER_TASK);
+            for (std::size_t slot = first; slot < last; ++slot)
+                db.peek(m_items[slot].id);
+            read.store(last, std::memory_order_release);
+        }
+    } catch (...) {
+        errors[0] = std::current_exception();
+        failed = true;
+    }
+    if (!failed)
+        work(0);
     for (std::thread& thread : threads)
         thread.join();
     previous.clear();
