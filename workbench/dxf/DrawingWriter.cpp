@@ -232,13 +232,23 @@ private:
         return false;
     }
 
+    // Entities name their style and block, so only a record renamed or erased since the file was
+    // written can change what an unchanged entity writes; a new record names nothing in the file,
+    // and a block gaining or losing entities keeps its name.
     bool anySymbolChanged() const {
-        for (AcDbObjectId table : {db_.textStyleTable(), db_.blockTable()}) {
-            if (stubOf(table)->changed) return true;
-            for (AcDbObjectId id : db_.recordsOf(table))
-                if (stubOf(id)->changed) return true;
-        }
+        for (AcDbObjectId table : {db_.textStyleTable(), db_.blockTable()})
+            for (AcDbObjectId id : db_.recordsOf(table)) {
+                const AcDbStub& stub = *stubOf(id);
+                if (!stub.changed || stub.sourceRecord == kNoRecord) continue;
+                if (stub.erased || nameInFile(stub.sourceRecord) != Access::name(*static_cast<const AcDbSymbolTableRecord*>(stub.object())))
+                    return true;
+            }
         return false;
+    }
+
+    std::string nameInFile(std::size_t record) const {
+        auto tag = findTag(doc_, doc_.record(record), 2);
+        return tag ? codec_.decode(doc_.value(*tag)) : std::string();
     }
 
     static std::vector<AcDbObjectId> attributesOf(const AcDbObject& o) {

@@ -494,6 +494,28 @@ TEST_F(DxfDrawingUnbound, AStyleRenamedBeforeItsTextsAreLookedAtStaysTheirStyleI
     EXPECT_EQ(text(*db, 0x40).textStyle(), style(*db, "Labels"));
 }
 
+TEST_F(DxfDrawingUnbound, ASaveThatAddsAnEntityOrAStyleLeavesTheOthersUnread) {
+    auto db = openStyled();
+    ASSERT_TRUE(db);
+    appendToModelSpace(*db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0)));
+    AcDbTextStyleTable* styles = nullptr;
+    ASSERT_EQ(db->getSymbolTable(styles, AcDb::kForWrite), Acad::eOk);
+    auto* labels = new AcDbTextStyleTableRecord;
+    ASSERT_EQ(labels->setName("Labels"), Acad::eOk);
+    ASSERT_EQ(styles->add(labels), Acad::eOk);
+    labels->close();
+    styles->close();
+    ASSERT_TRUE(saveDrawing(*db, path("styled.dxf")).ok());
+    for (std::uint64_t handle : {0x40, 0x41, 0x42}) EXPECT_TRUE(unbound(*db, handle)) << std::hex << handle;
+
+    auto reread = loadDrawing(path("styled.dxf"));
+    ASSERT_TRUE(reread.ok()) << reread.error().message;
+    auto& impl = wb::db::impl(**reread);
+    EXPECT_EQ(impl.entitiesOf(impl.modelSpace()).size(), 4u);
+    EXPECT_EQ(text(**reread, 0x40).textStyle(), style(**reread, "Notes"));
+    EXPECT_FALSE(style(**reread, "Labels").isNull());
+}
+
 TEST_F(DxfDrawingUnbound, ThreadsLookingAtTheSameEntitiesAtOnceSeeOneObjectEach) {
     constexpr int kTexts = 3000;
     {
