@@ -37,18 +37,20 @@ void Scene::rebuild(const AcDbDatabase& drawing, AcDbObjectId space, render::Fon
     m_hidden = std::make_unique<HiddenLayers>(db.layers());
     m_text = std::make_unique<render::DrawingContext>(drawing, fonts ? *fonts : render::FontLibrary::shared());
     m_styles = std::make_unique<render::DrawingStyles>(drawing);
-    std::vector<Item> previous = std::move(m_items);
-    m_items.clear();
     m_slotOf.clear();
     m_showing.clear();
     const std::vector<AcDbObjectId>& ids = db.entitiesOf(space);
-    m_items.resize(ids.size());
+    // The items built before are built again in place, each letting go of its old graphics as it
+    // is replaced; those past the entities of the space go with them.
+    if (m_items.size() < ids.size())
+        m_items.resize(ids.size());
     m_slotOf.reserve(ids.size());
     for (Slot slot = 0; slot < ids.size(); ++slot) {
         m_items[slot].id = ids[slot];
         m_slotOf.emplace(ids[slot].stub(), slot);
     }
-    buildAll(db, previous);
+    buildAll(db, ids.size());
+    m_items.resize(ids.size());
     std::optional<Box> bounds;
     for (Slot slot = 0; slot < m_items.size(); ++slot) {
         const Item& item = m_items[slot];
@@ -83,13 +85,13 @@ void Scene::makeGraphics(const db::DatabaseImpl& db, Slot slot, const GraphicsSo
     item.blocks = std::move(built.blocks);
 }
 
-void Scene::buildAll(const db::DatabaseImpl& db, std::vector<Item>& previous)
+void Scene::buildAll(const db::DatabaseImpl& db, std::size_t count)
 {
     const GraphicsSources own{*m_hidden, *m_text, m_styles.get()};
     const unsigned workers = std::min<std::size_t>(MAX_WORKERS, std::max(1u, std::thread::hardware_concurrency()));
-    if (workers < 2 || std::max(m_items.size(), previous.size()) < 2 * SLOTS_PER_TASK) {
-        previous.clear();
-        for (Slot slot = 0; slot < m_items.size(); ++slot)
+    if (workers < 2 || m_items.size() < 2 * SLOTS_PER_TASK) {
+        m_items.resize(count);
+        for (Slot slot = 0; slot < count; ++slot)
             makeGraphics(db, slot, own);
         return;
     }
@@ -112,19 +114,19 @@ void Scene::buildAll(const db::DatabaseImpl& db, std::vector<Item>& previous)
             const render::LoadedFontsOnly loadedOnly;
             const HiddenLayers hidden(db.layers());  // it remembers what it was asked
             const GraphicsSources sources{hidden, *m_text, m_styles.get()};
-            // The graphics built before go first, a task at a time on every thread.
+            // The items past the space's entities let go of their graphics first.
             for (;;) {
-                const std::size_t first = nextDiscarded.fetch_add(1) * SLOTS_PER_TASK;
-                if (first >= previous.size())
+                const std::size_t first = count + nextDiscarded.fetch_add(1) * SLOTS_PER_TASK;
+                if (first >= m_items.size())
                     break;
-                for (std::size_t i = first; i < std::min(previous.size(), first + SLOTS_PER_TASK); ++i)
-                    previous[i] = {};
+                for (std::size_t i = first; i < std::min(m_items.size(), first + SLOTS_PER_TASK); ++i)
+                    m_items[i] = {};
             }
             for (;;) {
                 const std::size_t first = nextTask.fetch_add(1) * SLOTS_PER_TASK;
-                if (first >= m_items.size() || failed)
+                if (first >= count || failed)
                     return;
-                const std::size_t last = std::min(m_items.size(), first + SLOTS_PER_TASK);
+                const std::size_t last = std::min(count, first + SLOTS_PER_TASK);
                 while (read.load(std::memory_order_acquire) < last && !failed)
                     std::this_thread::yield();
                 if (failed)
@@ -146,8 +148,8 @@ void Scene::buildAll(const db::DatabaseImpl& db, std::vector<Item>& previous)
     for (unsigned worker = 1; worker < workers; ++worker)
         threads.emplace_back(work, worker);
     try {
-        for (std::size_t first = 0; first < m_items.size(); first += SLOTS_PER_TASK) {
-            const std::size_t last = std::min(m_items.size(), first + SLOTS_PER_TASK);
+        for (std::size_t first = 0; first < count; first += SLOTS_PER_TASK) {
+            const std::size_t last = std::min(count, first + SLOTS_PER_TASK);
             for (std::size_t slot = first; slot < last; ++slot)
                 db.peek(m_items[slot].id);
             read.store(last, std::memory_order_release);
@@ -160,7 +162,6 @@ void Scene::buildAll(const db::DatabaseImpl& db, std::vector<Item>& previous)
         work(0);
     for (std::thread& thread : threads)
         thread.join();
-    previous.clear();
     for (const std::exception_ptr& error : errors)
         if (error)
             std::rethrow_exception(error);

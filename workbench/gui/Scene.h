@@ -80,9 +80,9 @@ private:
     // From this many items found in a region on, they are put in drawing order by marking them.
     static constexpr std::size_t MARKED_FROM = 4096;
 
-    // The graphics of every item, on several threads for a large space, after letting go of
-    // those built before.
-    void buildAll(const db::DatabaseImpl& db, std::vector<Item>& previous);
+    // The graphics of the first `count` items, on several threads for a large space; the items
+    // after them let go of theirs.
+    void buildAll(const db::DatabaseImpl& db, std::size_t count);
     // The graphics of one item, touching nothing but the item.
     void makeGraphics(const db::DatabaseImpl& db, Slot slot, const GraphicsSources& sources);
     // Brings one item up to date with the index and the blocks it shows; notes where it was and is.

@@ -178,9 +178,18 @@ TEST_F(SceneTest, ALargeSpaceBuiltOnSeveralThreadsGivesEachEntityItsOwnGraphics)
         }
     }
     rebuild();
-    ASSERT_EQ(scene.liveCount(), ids.size());
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        expectSameShapes(scene.find(ids[i])->graphics, graphicsOf(ids[i]), "entity " + std::to_string(i));
+    // Built again in place (REGEN), after another, empty space, and once more.
+    for (int turn = 0; turn < 3; ++turn) {
+        ASSERT_EQ(scene.liveCount(), ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            expectSameShapes(scene.find(ids[i])->graphics, graphicsOf(ids[i]), "entity " + std::to_string(i));
+        if (turn == 1) {
+            scene.rebuild(drawing(), paperSpace());
+            EXPECT_EQ(scene.liveCount(), 0u);
+            EXPECT_EQ(scene.find(ids.front()), nullptr);
+        }
+        rebuild();
+    }
 }
 
 // A drawing read from a file keeps the entities of its spaces as records until something looks
