@@ -59,6 +59,21 @@ TEST_F(LayersDockTest, ShowsTheLayersTheDrawingKnowsWithTheirState)
     EXPECT_EQ(linetype->currentText(), QStringLiteral("Continuous"));
 }
 
+// Layer names are one layer whatever their case, Cyrillic too, and the dock shows the first
+// spelling met: the table's, then the entities' in drawing order.
+TEST_F(LayersDockTest, ALayerSpelledInSeveralCasesIsOneRowAsFirstSpelled)
+{
+    for (const char* layer : {"walls", "DOORS", "Doors", "Стены", "WALLS", "СТЕНЫ", "doors", "стены"}) {
+        const AcDbObjectId line = addLine(modelSpace(), {0, 0, 0}, {1, 1, 0});
+        wb::db::Access::layer(*AcDbEntity::cast(wb::db::impl(drawing()).peek(line))) = layer;
+    }
+    dock->refresh();
+    std::vector<std::string> rows;
+    for (int r = 0; r < table().rowCount(); ++r)
+        rows.push_back(table().item(r, LayersDock::Name)->text().toStdString());
+    EXPECT_EQ(rows, (std::vector<std::string>{"0", "Walls", "DOORS", "Стены"}));
+}
+
 // A changed entity on a layer the dock shows costs no new table; one on a layer it does not
 // show yet brings the table up to date.
 TEST_F(LayersDockTest, ChangedEntitiesShowTheirLayersWithoutRebuildingForKnownOnes)

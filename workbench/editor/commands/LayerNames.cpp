@@ -1,5 +1,7 @@
 #include "workbench/editor/commands/LayerNames.h"
 
+#include <unordered_set>
+
 #include "host/dbmain.h"
 #include "workbench/db/Access.h"
 #include "workbench/db/DatabaseImpl.h"
@@ -10,7 +12,13 @@ namespace wb::editor {
 std::vector<std::string> knownLayers(const db::DatabaseImpl& db)
 {
     std::vector<std::string> names{"0"};
+    // Spellings already decided: entity after entity names the same few layers, and only a
+    // spelling not met before needs comparing without regard to case.
+    std::unordered_set<std::string> met;
     const auto addName = [&](const std::string& name) {
+        if (met.count(name))
+            return;
+        met.insert(name);
         for (const std::string& known : names)
             if (db::sameSymbolName(known, name))
                 return;
