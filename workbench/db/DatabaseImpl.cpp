@@ -1,6 +1,7 @@
 #include "workbench/db/DatabaseImpl.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "host/dbsymtb.h"
 #include "workbench/db/Access.h"
@@ -223,13 +224,23 @@ std::unique_ptr<AcDbObject> AcDbStub::exchange(std::unique_ptr<AcDbObject> objec
 
 AcDbObject* AcDbStub::bindFromRecord() const
 {
-    // One binding at a time: the binder reads through shared state (its scratch index, the
-    // code page converter), and two threads must not make the same slot's object twice.
-    const std::lock_guard<std::recursive_mutex> lock(database->bindingLock());
-    if (!unbound.load(std::memory_order_relaxed))
-        return m_object.get();
-    std::unique_ptr<AcDbObject> object = database->binder()->bind(*this);
+    // Two threads must not make the same slot's object twice: the first claims the slot, and
+    // another that looks meanwhile waits for that object. Slots of other records bind at once.
     auto* self = const_cast<AcDbStub*>(this);
+    if (self->binding.exchange(true, std::memory_order_acq_rel)) {
+        while (unbound.load(std::memory_order_acquire))
+            std::this_thread::yield();
+        return m_object.get();
+    }
+    if (!unbound.load(std::memory_order_acquire))
+        return m_object.get();
+    std::unique_ptr<AcDbObject> object;
+    try {
+        object = database->binder()->bind(*this);
+    } catch (...) {
+        self->binding.store(false, std::memory_order_release);  // the next look tries again
+        throw;
+    }
     wb::db::Access::setStub(*object, self);
     wb::db::Access::setOpen(*object, AcDb::kNotOpen, 0);
     m_object = std::move(object);

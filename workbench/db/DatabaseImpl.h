@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,8 +43,6 @@ public:
     AcDbObjectId addUnbound(AcDbObjectId owner, std::uint64_t handle, std::uint32_t sourceRecord);
     void setBinder(std::unique_ptr<RecordBinder> binder) { m_binder = std::move(binder); }
     RecordBinder* binder() const { return m_binder.get(); }
-    // Held while a slot's object is made from its record.
-    std::recursive_mutex& bindingLock() const { return m_bindingLock; }
 
     // Reads an object without opening it (drawing, picking, saving). Null for the null id.
     const AcDbObject* peek(AcDbObjectId id) const;
@@ -132,7 +129,6 @@ private:
     std::vector<AcDbObjectId> m_modified;
     std::uint64_t m_revision = 0;
     std::unique_ptr<RecordBinder> m_binder;
-    mutable std::recursive_mutex m_bindingLock;
 };
 
 // What the workbench keeps of a database.

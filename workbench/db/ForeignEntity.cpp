@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace wb::db {
 namespace {
@@ -33,6 +34,8 @@ AcRxClass* ForeignEntity::classFor(const std::string& dxfType)
 {
     static std::map<std::string, std::unique_ptr<std::string>> names;
     static std::map<std::string, std::unique_ptr<AcRxClass>> classes;
+    static std::mutex making;  // entities of kept types are read on several threads
+    const std::lock_guard<std::mutex> lock(making);
     auto found = classes.find(dxfType);
     if (found != classes.end())
         return found->second.get();

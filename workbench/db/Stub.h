@@ -20,6 +20,8 @@ public:
     // anyone looks at it, so a drawing opened and saved untouched makes almost no objects.
     // Atomic because the scene looks at objects from several threads at once.
     std::atomic<bool> unbound = false;
+    // Taken by the one thread that makes the object while others that look at it wait.
+    std::atomic<bool> binding = false;
     // Index of the record this object was read from in the drawing's source file, or none.
     std::uint32_t sourceRecord = UINT32_MAX;
 

@@ -322,13 +322,13 @@ public:
 
     std::unique_ptr<AcDbObject> bind(const AcDbStub& stub) override {
         const DrawingSource& source = *sourceOf(db_);
-        return entityFromRecord(source.document, source.codec, names_, stub.sourceRecord, scratch_);
+        thread_local RecordFields scratch;
+        return entityFromRecord(source.document, source.codec, names_, stub.sourceRecord, scratch);
     }
 
 private:
     DatabaseImpl& db_;
     SymbolIndex names_;
-    RecordFields scratch_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "workbench/dxf/TextCodec.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "workbench/db/Utf8.h"
 #include "workbench/dxf/Codepage.h"
@@ -74,7 +75,12 @@ std::string TextCodec::toUtf8(std::string_view stored) const {
     bool ascii = true;
     for (char c : stored) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return std::string(stored);
-    if (!highBytes_) return decoder_.convertLossy(stored, kReplacementUtf8);
+    if (!highBytes_) {
+        // One converter keeps its state between calls, and entities are read on several threads.
+        static std::mutex converting;
+        const std::lock_guard<std::mutex> lock(converting);
+        return decoder_.convertLossy(stored, kReplacementUtf8);
+    }
     std::string out;
     out.reserve(stored.size() * 2);
     for (char c : stored) {

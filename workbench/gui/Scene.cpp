@@ -98,13 +98,8 @@ void Scene::buildAll(const db::DatabaseImpl& db, std::size_t count)
     // Threads that lay text out use only fonts loaded before: those of the drawing's styles
     // with their common characters are loaded here, and a text that needs more is built below.
     render::loadCommonGlyphs(*m_drawing, *m_text);
-    // Entities still only their records in the file are read from them by whoever looks first,
-    // one thread at a time: those of model space that a layout's viewports show first, then those
-    // of the space by this thread, in order, while the others build what is read already.
-    if (m_space != db.modelSpace())
-        for (AcDbObjectId id : db.entitiesOf(db.modelSpace()))
-            db.peek(id);
-    std::atomic<std::size_t> read{0};
+    // Entities still only their records in the file are made from them by the thread that looks
+    // first, each on its own.
     std::atomic<std::size_t> nextTask{0}, nextDiscarded{0};
     std::atomic<bool> failed{false};
     std::vector<std::vector<Slot>> deferred(workers);
@@ -127,10 +122,6 @@ void Scene::buildAll(const db::DatabaseImpl& db, std::size_t count)
                 if (first >= count || failed)
                     return;
                 const std::size_t last = std::min(count, first + SLOTS_PER_TASK);
-                while (read.load(std::memory_order_acquire) < last && !failed)
-                    std::this_thread::yield();
-                if (failed)
-                    return;
                 for (std::size_t slot = first; slot < last; ++slot) {
                     try {
                         makeGraphics(db, static_cast<Slot>(slot), sources);
@@ -147,19 +138,7 @@ void Scene::buildAll(const db::DatabaseImpl& db, std::size_t count)
     std::vector<std::thread> threads;
     for (unsigned worker = 1; worker < workers; ++worker)
         threads.emplace_back(work, worker);
-    try {
-        for (std::size_t first = 0; first < count; first += SLOTS_PER_TASK) {
-            const std::size_t last = std::min(count, first + SLOTS_PER_TASK);
-            for (std::size_t slot = first; slot < last; ++slot)
-                db.peek(m_items[slot].id);
-            read.store(last, std::memory_order_release);
-        }
-    } catch (...) {
-        errors[0] = std::current_exception();
-        failed = true;
-    }
-    if (!failed)
-        work(0);
+    work(0);
     for (std::thread& thread : threads)
         thread.join();
     for (const std::exception_ptr& error : errors)
