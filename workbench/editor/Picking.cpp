@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
 #include <thread>
 
 #include "host/dbents.h"
@@ -11,6 +10,7 @@
 #include "workbench/editor/EntityWalker.h"
 #include "workbench/geom/Shape.h"
 #include "workbench/render/FontLoading.h"
+#include "workbench/render/SideBySide.h"
 
 namespace wb::editor {
 namespace {
@@ -65,17 +65,15 @@ std::optional<Box> extentsOf(const db::DatabaseImpl& db, AcDbObjectId space)
         return box;
     }
     // A large space is measured on several threads, each growing a box of its own; the boxes
-    // meet in the same one whatever the order. Entities still only records are read first, here,
-    // and a text whose font is not loaded yet is measured here afterwards.
-    for (AcDbObjectId id : ids)
-        db.peek(id);
+    // meet in the same one whatever the order. Entities still only records are made from them by
+    // the thread that measures them, and a text whose font is not loaded yet is measured here
+    // afterwards.
     std::vector<std::optional<Box>> boxes(threads);
     std::vector<std::vector<AcDbObjectId>> left(threads);
-    std::vector<std::exception_ptr> errors(threads);
     std::atomic<std::size_t> nextTask{0};
-    const auto work = [&](unsigned thread) {
+    render::sideBySide(threads, [&](unsigned thread) {
+        const render::LoadedFontsOnly loadedOnly;
         try {
-            const render::LoadedFontsOnly loadedOnly;
             for (;;) {
                 const std::size_t first = nextTask.fetch_add(1) * EXTENTS_TASK;
                 if (first >= ids.size())
@@ -93,19 +91,10 @@ std::optional<Box> extentsOf(const db::DatabaseImpl& db, AcDbObjectId space)
                 }
             }
         } catch (...) {
-            errors[thread] = std::current_exception();
-            nextTask = ids.size();
+            nextTask = ids.size();  // the others stop too
+            throw;
         }
-    };
-    std::vector<std::thread> helpers;
-    for (unsigned thread = 1; thread < threads; ++thread)
-        helpers.emplace_back(work, thread);
-    work(0);
-    for (std::thread& helper : helpers)
-        helper.join();
-    for (const std::exception_ptr& error : errors)
-        if (error)
-            std::rethrow_exception(error);
+    });
     std::optional<Box> box;
     for (unsigned thread = 0; thread < threads; ++thread) {
         geom::grow(box, boxes[thread]);

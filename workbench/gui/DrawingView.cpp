@@ -14,6 +14,7 @@
 
 #include "workbench/gui/DrawingOutput.h"
 #include "workbench/gui/Scene.h"
+#include "workbench/render/SideBySide.h"
 
 namespace wb::gui {
 namespace {
@@ -223,12 +224,7 @@ void DrawingView::drawImageArea(const QRect& area)
         ScenePainter(*m_imageMapping, *m_scene).paintArea(painter, QRect(area.left(), top, area.width(), bottom - top),
                                                           m_colors);
     };
-    std::vector<std::thread> threads;
-    for (int band = 1; band < bands; ++band)
-        threads.emplace_back(paintBand, band);
-    paintBand(0);
-    for (std::thread& thread : threads)
-        thread.join();
+    render::sideBySide(static_cast<unsigned>(bands), paintBand);
 }
 
 void DrawingView::bringImageUpToDate()

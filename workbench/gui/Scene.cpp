@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <exception>
 #include <thread>
 
 #include "host/dbents.h"
@@ -17,6 +16,7 @@
 #include "workbench/render/FontLibrary.h"
 #include "workbench/render/FontLoading.h"
 #include "workbench/render/Layouts.h"
+#include "workbench/render/SideBySide.h"
 #include "workbench/render/TextExtents.h"
 
 namespace wb::gui {
@@ -103,8 +103,7 @@ void Scene::buildAll(const db::DatabaseImpl& db, std::size_t count)
     std::atomic<std::size_t> nextTask{0}, nextDiscarded{0};
     std::atomic<bool> failed{false};
     std::vector<std::vector<Slot>> deferred(workers);
-    std::vector<std::exception_ptr> errors(workers);
-    const auto work = [&](unsigned worker) {
+    render::sideBySide(workers, [&](unsigned worker) {
         try {
             const render::LoadedFontsOnly loadedOnly;
             const HiddenLayers hidden(db.layers());  // it remembers what it was asked
@@ -131,19 +130,10 @@ void Scene::buildAll(const db::DatabaseImpl& db, std::size_t count)
                 }
             }
         } catch (...) {
-            errors[worker] = std::current_exception();
-            failed = true;
+            failed = true;  // the others stop too
+            throw;
         }
-    };
-    std::vector<std::thread> threads;
-    for (unsigned worker = 1; worker < workers; ++worker)
-        threads.emplace_back(work, worker);
-    work(0);
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const std::exception_ptr& error : errors)
-        if (error)
-            std::rethrow_exception(error);
+    });
     for (const std::vector<Slot>& waiting : deferred)
         for (Slot slot : waiting)
             makeGraphics(db, slot, own);
